@@ -222,7 +222,7 @@ namespace BarsizeNet
                 {
                     if (result > 0)
                         throw new OutOfMemoryException("the raster block could not be allocated (system error " + result + ")");
-                    if (result < 0 || status != 0) throw BarsizeException.For(family, status);
+                    if (result < 0 || status != 0) throw BarsizeException.For(family, status != 0 ? status : result);
                     return new Symbol
                     {
                         Width = (ushort)width, Height = (ushort)height,

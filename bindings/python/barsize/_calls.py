@@ -71,6 +71,7 @@ class Symbol:
 
 
 def _bytes(data):
+    """Data as bytes: str is sent as UTF-8, bytes-like objects as they are."""
     if isinstance(data, str):
         data = data.encode("utf-8")
     data = bytes(data)
@@ -126,7 +127,7 @@ def _symbol(family, data, symbology, subtype, params):
         if result > 0:
             raise MemoryError(f"the raster block could not be allocated (system error {result})")
         if result < 0 or status.value != 0:
-            raise BarsizeError(family, status.value)
+            raise BarsizeError(family, status.value or result)
         raster = _library.copy_block(handle.value, image.bytesPerRow * image.rowCount) \
             if handle.value else b""
     finally:

@@ -1,5 +1,6 @@
 """The Python binding against the freshly built library."""
 import pathlib
+import shutil
 import subprocess
 import sys
 
@@ -146,9 +147,14 @@ def test_missing_library_is_reported():
 def test_installs_with_pip_and_the_readme_example_runs(tmp_path):
     """As a new user would: pip install the package, then the README's lines."""
     package = pathlib.Path(__file__).resolve().parents[1]
+    # A copy, so that the build leaves nothing in the source tree; the library
+    # to bundle is the one $BARSIZE_LIBRARY names.
+    source = tmp_path / "source"
+    shutil.copytree(package, source, ignore=shutil.ignore_patterns(
+        "build", "*.egg-info", "__pycache__", "tests"))
     subprocess.run([sys.executable, "-m", "pip", "install", "--quiet", "--no-build-isolation",
                     "--no-deps", "--no-cache-dir", "--target", str(tmp_path / "site"),
-                    str(package)], check=True, capture_output=True)
+                    str(source)], check=True, capture_output=True)
     assert (tmp_path / "site" / "barsize" / _library.LIBRARY_FILE).exists()
     readme = (package.parents[1] / "README.md").read_text()
     example = readme.split("```python\n")[1].split("```")[0]
