@@ -121,7 +121,9 @@ enum {
 /* Every export: a pointer the call needs is null (data with a non-zero
  * length, an output, params or image). 2D calls store it in outStatus too
  * when outStatus itself is not null. */
-enum { BARSIZE_E_NULL_POINTER = -99 };
+enum {
+    BARSIZE_E_NULL_POINTER = -99           /* a pointer the call needs is null */
+};
 
 /* Two-dimensional calls (getBarCodeWidth2D, get2DBarCodeWidth and the
  * shortcuts): the result is negative and outStatus holds the status. */
