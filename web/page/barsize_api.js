@@ -8,15 +8,18 @@
 })(typeof self !== 'undefined' ? self : this, function () {
   'use strict';
 
-  // One library call against an instantiated module.
-  function bind(M) {
+  // The calls of an instantiated module. options.pad: zero bytes after the
+  // data in every buffer (a test passes lengths beyond the data).
+  function bind(M, options = {}) {
+    const PAD = options.pad || 0;
     const u8 = () => M.HEAPU8;
     const view = () => new DataView(M.HEAPU8.buffer);
 
-    // Copies data (Uint8Array) into fresh memory, padded with `pad` zero
-    // bytes, runs fn(pointer) and frees everything it allocated.
-    function withBytes(data, pad, fn) {
-      const size = data.length + pad;
+    // Copies data (Uint8Array) into fresh memory followed by PAD zero bytes,
+    // runs fn(pointer) and frees it; data null passes a null pointer.
+    function withBytes(data, fn) {
+      if (data === null) return fn(0);
+      const size = data.length + PAD;
       const p = M._malloc(size > 0 ? size : 1);
       u8().fill(0, p, p + size);
       u8().set(data, p);
@@ -65,6 +68,8 @@
           return [params.model, params.moduleSize, params.ecLevel];
         case 'stacked':
           return [params.moduleWidth, params.rowWidthLimit];
+        case 'words':  // the record as raw 16-bit words
+          return params.words;
         default:
           throw new Error('unknown parameter record ' + params.kind);
       }
@@ -72,21 +77,24 @@
 
     const api = {
       // getBarCodeWidth or, with locked = true, get1DBarCodeWidth.
-      barCodeWidth(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure, locked = false, pad = 0) {
+      barCodeWidth(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure, locked = false) {
         const f = locked ? M._get1DBarCodeWidth : M._getBarCodeWidth;
-        return withBytes(data, pad, (p) => f(p, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure));
+        return withBytes(data, (p) => f(p, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure));
       },
 
       // getBarCodeWidth2D (or get2DBarCodeWidth with locked = true, and with
       // keepBlock = true the caller-owned copy of the raster as well).
-      // params null passes a null record.
-      barCode2D(data, length, symbology, subtype, params, { locked = false, keepBlock = false, pad = 0 } = {}) {
-        return withBytes(data, pad, (dp) => withBlock(14 + 6 + 24 + 4, (b) => {
+      // params null passes a null record; nullMask 1, 2, 4, 8 pass null for
+      // outWidth, outHeight, outStatus, image.
+      barCode2D(data, length, symbology, subtype, params, { locked = false, keepBlock = false, nullMask = 0 } = {}) {
+        return withBytes(data, (dp) => withBlock(14 + 6 + 24 + 4, (b) => {
           const pp = b, outs = b + 14, img = b + 20, handle = b + 44;
           if (params) writeU16s(pp, paramsWords(params));
           if (keepBlock) view().setUint32(img + 12, handle, true);
           const f = locked ? M._get2DBarCodeWidth : M._getBarCodeWidth2D;
-          const result = f(dp, length, symbology, subtype, params ? pp : 0, outs, outs + 2, outs + 4, img);
+          const out = (bitValue, p) => (nullMask & bitValue ? 0 : p);
+          const result = f(dp, length, symbology, subtype, params ? pp : 0,
+            out(1, outs), out(2, outs + 2), out(4, outs + 4), out(8, img));
           const v = view();
           const answer = {
             result,
@@ -97,7 +105,7 @@
             raster: null,
             block: null,
           };
-          if (result === 0 && !keepBlock) {
+          if (result === 0 && !keepBlock && !(nullMask & 8)) {
             const im = answer.image;
             answer.raster = copyOut(im.pixels, im.bytesPerRow * im.rowCount);
           }
@@ -112,15 +120,15 @@
         }));
       },
 
-      pdf417Width: (data, length, ...a) => withBytes(data, 0, (p) => M._getPDF417Width(p, length, ...a)),
-      pdf417Height: (data, length, ...a) => withBytes(data, 0, (p) => M._getPDF417Height(p, length, ...a)),
-      qrCodeWidth: (data, length, ...a) => withBytes(data, 0, (p) => M._getQRCodeWidth(p, length, ...a)),
-      gs1Width: (data, length, ...a) => withBytes(data, 0, (p) => M._getGS1Width(p, length, ...a)),
-      gs1Height: (data, length, ...a) => withBytes(data, 0, (p) => M._getGS1Height(p, length, ...a)),
+      pdf417Width: (data, length, ...a) => withBytes(data, (p) => M._getPDF417Width(p, length, ...a)),
+      pdf417Height: (data, length, ...a) => withBytes(data, (p) => M._getPDF417Height(p, length, ...a)),
+      qrCodeWidth: (data, length, ...a) => withBytes(data, (p) => M._getQRCodeWidth(p, length, ...a)),
+      gs1Width: (data, length, ...a) => withBytes(data, (p) => M._getGS1Width(p, length, ...a)),
+      gs1Height: (data, length, ...a) => withBytes(data, (p) => M._getGS1Height(p, length, ...a)),
 
       // The bars of a linear symbol: { status, width, pixelWidth, height, rows, bytesPerRow, bits }.
       linearBars(data, symbology, moduleWidth) {
-        return withBytes(data, 0, (dp) => withBlock(24, (o) => {
+        return withBytes(data, (dp) => withBlock(24, (o) => {
           const width = M._pageLinearBars(dp, data.length, symbology, moduleWidth, o);
           if (width < 0) return { status: width };
           const v = view();
