@@ -5,7 +5,10 @@
 // downloads what it shows, loads nothing from elsewhere and opens from disk.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { serveSite, launchBrowser } from './browser.mjs';
@@ -70,6 +73,21 @@ const CASES = [
     expect: '01095011015300031' + '0AB-123', native: (b) => linearCall(b, 78, 2, 0, 0) },
 ];
 
+// Compiles the page's C call with a line that prints its answers, links it
+// with the native library and runs it.
+function runC(snippet, printLine) {
+  const dir = mkdtempSync(join(tmpdir(), 'barsize-snippet-'));
+  try {
+    const [include, ...statements] = snippet.split('\n');
+    writeFileSync(join(dir, 'call.c'), `#include <stdio.h>\n${include}\nint main(void) {\n${statements.join('\n')}\n${printLine}\nreturn 0;\n}\n`);
+    execFileSync('cc', ['-std=c11', '-Wall', '-Werror', '-I', paths.root + '/include', join(dir, 'call.c'),
+      '-L', dirname(paths.nativeLibrary), '-lbarsize', '-Wl,-rpath,' + dirname(paths.nativeLibrary), '-o', join(dir, 'call')]);
+    return execFileSync(join(dir, 'call')).toString();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 let server, browser, page, driver;
 
 before(async () => {
@@ -125,4 +143,92 @@ test('every family: the drawn symbol decodes to its data and shows the native do
     if (drawn[i].width !== width) problems.push(`${c.name}: drawn ${drawn[i].width} dots wide, native ${width}`);
   });
   assert.deepEqual(problems, []);
+});
+
+test('refusals are shown in words, with nothing drawn', async () => {
+  const cases = [
+    { symbology: 'Code 39', form: 'raw', data: 'abc', controls: { module: 2 }, says: /Code 39 data may hold only .*\(status -25\)/ },
+    { symbology: 'UPC-A', data: '12345', controls: { module: 2 }, says: /UPC-A data must be 11 or 12 digits \(status -11\)/ },
+    { symbology: 'Codabar', data: '12345', controls: { module: 2 }, says: /must begin and end with A, B, C or D \(status -37\)/ },
+    { symbology: 'QR Code', data: 'X'.repeat(1500), controls: { module: 2, qrModel: 1, qrLevel: 3 }, says: /no QR Code version .* \(status -5\)/ },
+    { symbology: 'PDF417', data: 'Receipt', controls: { module: 2, pdfColumns: 1, pdfRows: 3, pdfEcMode: 0, pdfEcValue: 8 }, says: /PDF417|error correction/ },
+    { symbology: 'GS1 DataBar Omnidirectional', data: '09501101530', controls: { module: 2 }, says: /exactly 13 digits .*\(status -12\)/ },
+    { symbology: 'GS1 DataBar Stacked', data: '09501101530001', controls: { module: 2 }, says: /Not sent to the library: .*exactly 13 digits/ },
+    { symbology: 'GS1 DataBar Expanded', form: 'raw', data: '(01)09501101530003\\x00(10)AB', controls: { module: 2 }, says: /Not sent .*zero byte/ },
+    { symbology: 'Code 128', data: 'café', controls: { module: 2 }, says: /Not sent .*only ASCII/ },
+    { symbology: 'Code 128', form: 'raw', data: '{B\\q', controls: { module: 2 }, says: /Not sent .*backslash/ },
+    { symbology: 'Code 128', form: 'raw', data: '{Dabc', controls: { module: 2 }, says: /must start with \{A, \{B or \{C.*\(status -39\)/ },
+  ];
+  for (const c of cases) {
+    await driver.enter(c);
+    const a = await driver.answer();
+    assert.equal(a.state, 'refused', c.data);
+    assert.match(a.refusal, c.says);
+    assert.equal(a.width, null);
+    assert.equal(await page.$eval('#receipt', (e) => e.dataset.symbolWidth), '0');
+    assert.ok(await page.isDisabled('#downloadPng'));
+  }
+});
+
+test('a QR Code of a URL on 58 mm paper at 203 dpi: whether it fits and the largest module that does', async () => {
+  const bytes = ascii(URL_DATA);
+  const widths = nativeAnswers(Array.from({ length: 16 }, (_, i) => twoDCall(bytes, 49, 0, [2, i + 1, 1])))
+    .map((n) => Number(n[2]));
+  const largest = widths.reduce((best, w, i) => (w <= 384 ? i + 1 : best), 0);
+  assert.ok(largest > 1 && largest < 16);
+  await driver.enter({ symbology: 'QR Code', data: URL_DATA, controls: { module: 16, qrModel: 2, qrLevel: 1, dpi: 203, paper: '58' } });
+  let a = await driver.answer();
+  assert.equal(a.width, widths[15]);
+  assert.match(a.fit, new RegExp(`Does not fit: ${widths[15] - 384} dots`));
+  assert.match(a.largest, new RegExp(`^${largest} dots .*: ${widths[largest - 1]} dots wide`));
+  await driver.set('module', largest);
+  a = await driver.answer();
+  assert.match(a.fit, new RegExp(`^Yes — ${384 - widths[largest - 1]} dots to spare`));
+  // 180 dpi printers have 360 dots on 58 mm paper; a custom width is taken as typed.
+  await driver.set('dpi', 180);
+  assert.match(await page.textContent('#paperText'), /^360 dots printable \(50\.8 mm at 180 dpi\)/);
+  await driver.set('paper', 'custom');
+  await driver.set('printableDots', 200);
+  a = await driver.answer();
+  assert.match(a.fit, widths[largest - 1] <= 200 ? /^Yes/ : /Does not fit/);
+  await driver.set('paper', '58');
+  await driver.set('dpi', 203);
+});
+
+test('downloads hold the symbol shown, and the calls repeat it in C, C# and Python', async () => {
+  await driver.enter({ symbology: 'QR Code', data: URL_DATA, controls: { module: 4, qrModel: 2, qrLevel: 1 } });
+  const a = await driver.answer();
+  const [png] = await Promise.all([page.waitForEvent('download'), page.click('#downloadPng')]);
+  const pngBytes = readFileSync(await png.path());
+  assert.equal(pngBytes.readUInt32BE(16), a.width);
+  assert.equal(pngBytes.readUInt32BE(20), a.height);
+  const [svg] = await Promise.all([page.waitForEvent('download'), page.click('#downloadSvg')]);
+  const svgText = readFileSync(await svg.path(), 'utf8');
+  assert.match(svgText, new RegExp(`viewBox="0 0 ${a.width} ${a.height}"`));
+  assert.match(svgText, new RegExp(`width="${(a.width * 25.4 / 203).toFixed(2)}mm"`));
+  const snippet = async (button) => {
+    await page.click(button);
+    return page.textContent('#snippet');
+  };
+  const qrC = await snippet('#copyC');
+  assert.equal(runC(qrC, 'printf("%d %d %d", result, width, height);'), `0 ${a.width} ${a.height}`);
+  assert.match(await snippet('#copyCs'), /new QrParams \{ Model = 2, ModuleSize = 4, EcLevel = 1 \}[\s\S]*Barsize\.getBarCodeWidth2D\(data, data\.Length, 49, 0, ref p/);
+  assert.match(await snippet('#copyPy'), /data = b"https:\/\/example\.com\/receipt\/12345"[\s\S]*params = QrParams\(2, 4, 1\)/);
+  await driver.enter({ symbology: 'Code 128', form: 'raw', data: '{C\\x0c\\x22\\x38', controls: { module: 3, hriPosition: 2, hriFont: 0 } });
+  const code128 = await driver.answer();
+  assert.equal(runC(await snippet('#copyC'), 'printf("%d", width);'), String(code128.width));
+});
+
+test('the page loads nothing from elsewhere and works opened from disk', async () => {
+  assert.deepEqual(browser.outside, []);
+  const fromDisk = await browser.context.newPage();
+  const errors = [];
+  fromDisk.on('pageerror', (e) => errors.push(e.message));
+  const disk = new PageDriver(fromDisk);
+  await disk.open(pathToFileURL(paths.site + '/index.html').href);
+  const a = await disk.answer();
+  assert.match(a.fit, /^Yes/);
+  assert.ok(a.width > 0);
+  assert.deepEqual(errors, []);
+  await fromDisk.close();
 });

@@ -10,6 +10,7 @@ export const paths = {
   site: webBuild + '/site',
   artifacts: webBuild + '/artifacts',
   nativeCalls: resolve(root, process.env.BARSIZE_NATIVE_CALLS || 'build/tests/native_calls'),
+  nativeLibrary: resolve(root, process.env.BARSIZE_NATIVE_LIBRARY || 'build/libbarsize.so'),
   decoder: root + '/tests/decoder/decode.mjs',
   chromium: process.env.BARSIZE_CHROMIUM || '/usr/bin/chromium',
 };
