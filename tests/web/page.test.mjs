@@ -151,7 +151,7 @@ test('refusals are shown in words, with nothing drawn', async () => {
     { symbology: 'UPC-A', data: '12345', controls: { module: 2 }, says: /UPC-A data must be 11 or 12 digits \(status -11\)/ },
     { symbology: 'Codabar', data: '12345', controls: { module: 2 }, says: /must begin and end with A, B, C or D \(status -37\)/ },
     { symbology: 'QR Code', data: 'X'.repeat(1500), controls: { module: 2, qrModel: 1, qrLevel: 3 }, says: /no QR Code version .* \(status -5\)/ },
-    { symbology: 'PDF417', data: 'Receipt', controls: { module: 2, pdfColumns: 1, pdfRows: 3, pdfEcMode: 0, pdfEcValue: 8 }, says: /PDF417|error correction/ },
+    { symbology: 'PDF417', data: 'Receipt', controls: { module: 2, pdfColumns: 1, pdfRows: 3, pdfEcMode: 0, pdfEcValue: 8 }, says: /fewer than two codewords for data.*\(status -17\)/ },
     { symbology: 'GS1 DataBar Omnidirectional', data: '09501101530', controls: { module: 2 }, says: /exactly 13 digits .*\(status -12\)/ },
     { symbology: 'GS1 DataBar Stacked', data: '09501101530001', controls: { module: 2 }, says: /Not sent to the library: .*exactly 13 digits/ },
     { symbology: 'GS1 DataBar Expanded', form: 'raw', data: '(01)09501101530003\\x00(10)AB', controls: { module: 2 }, says: /Not sent .*zero byte/ },
