@@ -166,7 +166,7 @@
   function show(sym) {
     const dpi = Number($('dpi').value);
     const printable = printableDots(dpi);
-    const zoom = Number($('zoom').value);
+    const zoom = zoomFor(printable);
     $('paperText').textContent = printable + ' dots printable (' + mm(printable, dpi) + ' at ' + dpi + ' dpi)';
     const module = intField('module', 0, 65535, 'module width');
     const { bytes, hint } = dataBytes(sym);
@@ -204,6 +204,14 @@
     Object.assign(canvas.dataset, { symbolX: at.x, symbolY: at.y, symbolWidth: current.picture.width, symbolHeight: current.picture.height });
     setButtons(true);
     body.dataset.state = 'ready';
+  }
+
+  // The chosen zoom, or the largest whole zoom that shows the whole paper.
+  function zoomFor(printable) {
+    const chosen = $('zoom').value;
+    if (chosen !== 'fit') return Number(chosen);
+    const room = document.querySelector('.receipt-wrap').clientWidth;
+    return Math.max(1, Math.floor(room / (printable + 2 * 24)));
   }
 
   function refuse(text) {
