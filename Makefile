@@ -75,7 +75,7 @@ test-web: test-deps web
 	cd tests/web && BARSIZE_WEB_BUILD=$(abspath $(BUILD_WEB)) \
 	  BARSIZE_NATIVE_CALLS=$(abspath $(BUILD))/tests/native_calls \
 	  BARSIZE_NATIVE_LIBRARY=$(abspath $(BUILD))/libbarsize.so \
-	  node --test differential.test.mjs page.test.mjs
+	  node --test differential.test.mjs linear_text.test.mjs page.test.mjs
 
 # The concurrency test under ThreadSanitizer.
 test-tsan: test-deps
