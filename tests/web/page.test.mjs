@@ -233,3 +233,22 @@ test('the page loads nothing from elsewhere and works opened from disk', async (
   assert.deepEqual(errors, []);
   await fromDisk.close();
 });
+
+test('random input in every symbology: an answer or a refusal, never an error', async () => {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  const labels = await page.$$eval('#symbology option', (os) => os.map((o) => o.textContent));
+  let seed = 7;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (let round = 0; round < 3; ++round) {
+    for (const symbology of labels) {
+      const n = Math.floor(next() * 40);
+      const raw = Array.from({ length: n }, () => '\\x' + Math.floor(next() * 256).toString(16).padStart(2, '0')).join('');
+      const module = [0, 1, 2, 3, 7, 17, 65535, -1][Math.floor(next() * 8)];
+      await driver.enter({ symbology, form: 'raw', data: raw, controls: { module } });
+      const a = await driver.answer();
+      assert.ok(a.state === 'ready' ? a.width >= 0 && a.refusal === '' : a.refusal.length > 0, `${symbology} ${raw} ${module}`);
+    }
+  }
+  assert.deepEqual(errors, []);
+});
