@@ -4,7 +4,8 @@
 #               then build and run the whole suite again under ASan + UBSan,
 #               and cross-build and check the Windows DLLs; then the
 #               concurrency test under TSan and a short run of each fuzz harness
-# Others: make build, make bench, make clean
+#   make web    build the receipt preview page: build-web/site/index.html
+# Others: make build, make bench, make clean, make test-web (the page's tests)
 #   make fuzz FUZZ_SECONDS=600   run each fuzz harness for that long (corpora kept
 #                                in build-fuzz/corpus, findings in build-fuzz/findings)
 
@@ -12,16 +13,22 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_TSAN ?= build-tsan
+BUILD_WEB  ?= build-web
 FUZZ_SECONDS ?= 600
 FUZZ_SHORT_SECONDS ?= 20
 FUZZ_HARNESSES = linear two_d decode
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
+# The page: Emscripten (its tools need node-acorn, which a node from outside
+# Debian finds through NODE_PATH) and the browser its tests drive.
+WEB_PACKAGES = emscripten node-acorn chromium
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
 DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip
 
-.PHONY: all build demo test test-deps test-main test-asan test-windows test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build demo web web-deps test-web test test-deps test-main test-asan test-windows test-tsan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -37,7 +44,7 @@ test-deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; fi
+	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; fi
 	@if [ ! -d tests/decoder/node_modules/zxing-wasm ]; then cd tests/decoder && npm ci --no-audit --no-fund; fi
 
 test-main: test-deps build
@@ -47,6 +54,29 @@ test-asan: test-deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBARSIZE_SANITIZE=ON -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_ASAN) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD_ASAN) --output-on-failure -j$(JOBS)
+
+# The library compiled to WebAssembly and the receipt preview page around it.
+web-deps:
+	@missing=""; for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
+	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
+	  apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; fi
+
+web: web-deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD_WEB) -j$(JOBS) --target barsize_page
+	@echo "The page: $(BUILD_WEB)/site/index.html"
+
+# The WebAssembly module against the native library on a seeded corpus, and
+# the page in headless Chromium (screenshots in $(BUILD_WEB)/artifacts).
+test-web: test-deps web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target barsize native_calls
+	@if [ ! -d tests/web/node_modules/playwright-core ]; then cd tests/web && npm ci --no-audit --no-fund; fi
+	cd tests/web && BARSIZE_WEB_BUILD=$(abspath $(BUILD_WEB)) \
+	  BARSIZE_NATIVE_CALLS=$(abspath $(BUILD))/tests/native_calls \
+	  BARSIZE_NATIVE_LIBRARY=$(abspath $(BUILD))/libbarsize.so \
+	  node --test differential.test.mjs linear_text.test.mjs page.test.mjs
 
 # The concurrency test under ThreadSanitizer.
 test-tsan: test-deps
@@ -85,10 +115,10 @@ test-fuzz: fuzz-build
 test-windows:
 	tests/windows/run_windows_checks.sh build-windows
 
-test: test-main test-asan test-windows test-tsan test-fuzz
+test: test-main test-web test-asan test-windows test-tsan test-fuzz
 
 bench: build
 	$(BUILD)/bench/barsize_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB)

@@ -1,0 +1,48 @@
+// The two independent judges of what the page shows: the test decoder
+// (zxing-wasm) for the drawn symbol, the native library for its size.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { paths } from './paths.mjs';
+
+// Decodes drawn symbols ({ id, width, height, pixels, moduleDots }), each
+// scaled to at least 3 pixels per module with a 10-module quiet zone.
+export function decodeAll(symbols) {
+  const dir = mkdtempSync(join(tmpdir(), 'barsize-decode-'));
+  try {
+    const file = join(dir, 'batch.tsv');
+    writeFileSync(file, symbols.map((s) => {
+      const scale = Math.max(1, Math.ceil(3 / s.moduleDots));
+      return [s.id, s.width, s.height, scale, 10 * s.moduleDots, s.format || '', s.pixels].join('\t');
+    }).join('\n') + '\n');
+    const out = execFileSync('node', [paths.decoder, file], { maxBuffer: 1 << 28 }).toString();
+    const results = new Map();
+    for (const line of out.trim().split('\n')) {
+      const [id, found, format, bytesHex, , , uec, , errorHex] = line.split('\t');
+      results.set(id, {
+        found: found === '1', format, bytes: Buffer.from(bytesHex, 'hex'), uec: Number(uec),
+        error: Buffer.from(errorHex || '', 'hex').toString(),
+      });
+    }
+    return results;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Native answers for calls in the form of native_calls.c's input.
+export function nativeAnswers(lines) {
+  return execFileSync(paths.nativeCalls, { input: lines.join('\n') + '\n' }).toString().trim().split('\n')
+    .map((l) => l.split('\t'));
+}
+
+const hex = (bytes) => Buffer.from(bytes).toString('hex');
+
+// Width in dots of a linear symbol, natively (measure 0).
+export const linearCall = (bytes, symbology, module, hriPosition, hriCharWidth) =>
+  ['x', 'w', hex(bytes), bytes.length, symbology, module, hriPosition, hriCharWidth, 0].join('\t');
+
+// A 2D call; the answer's fields 2 and 3 are width and height.
+export const twoDCall = (bytes, symbology, subtype, words) =>
+  ['x', 'd2', hex(bytes), bytes.length, symbology, subtype, 0, ...words].join('\t');

@@ -1,0 +1,310 @@
+// The page: reads the controls, asks the library, shows the answer.
+/* global createBarsizeModule, BarsizeApi, StatusText, DataInput, LinearText, SymbolPicture, ReceiptView, CallSnippets */
+(function () {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+  const body = document.body;
+
+  // Printable width in dots of the usual paper widths.
+  const PAPER_DOTS = { 203: { 58: 384, 80: 576 }, 180: { 58: 360, 80: 512 } };
+
+  const EXAMPLES = {
+    '2d:49:0': 'https://example.com/receipt/12345',
+    '2d:48:0': 'Receipt 12345, total 12.50 EUR',
+    '2d:51:72': '0950110153000',
+    '2d:51:73': '0950110153000',
+    '2d:51:76': '(01)09501101530003(10)AB-123',
+    'lin:8': 'Receipt 0042',
+    'lin:0': '01234567890',
+    'lin:1': '01234500005',
+    'lin:2': '590123412345',
+    'lin:3': '9638507',
+    'lin:4': 'CODE-39 $12',
+    'lin:5': '12345678',
+    'lin:6': 'A12345B',
+    'lin:7': 'Code 93',
+    'lin:75': '0950110153000',
+    'lin:76': '0950110153000',
+    'lin:77': '0950110153000',
+    'lin:78': '(01)09501101530003(10)AB-123',
+  };
+
+  // Module width range, default and family of each choice.
+  function describe(choice) {
+    const [kind, a, b] = choice.split(':');
+    const symbology = Number(a);
+    const subtype = Number(b || 0);
+    if (kind === 'lin' && symbology <= 8) return { choice, symbology, subtype: 0, family: 'linear', modules: [2, 6] };
+    if (kind === 'lin') return { choice, symbology, subtype: 0, family: 'databar', modules: [1, 8] };
+    if (symbology === 49) return { choice, symbology, subtype, family: 'qr', modules: [1, 16] };
+    if (symbology === 48) return { choice, symbology, subtype, family: 'pdf417', modules: [1, 8] };
+    return { choice, symbology, subtype, family: subtype === 76 ? 'stacked' : 'databar', modules: [1, 8] };
+  }
+
+  let api = null;
+  let current = null;  // { picture, call, dpi } of the last symbol shown
+  let renders = 0;
+  let lastChoice = $('symbology').value;
+
+  const mm = (dots, dpi) => (dots * 25.4 / dpi).toFixed(1) + ' mm';
+
+  // An integer field within [low, high], or throws a message for the page.
+  function intField(id, low, high, name) {
+    const text = $(id).value.trim();
+    if (!/^-?\d+$/.test(text)) throw new PageRefusal(name + ' must be a whole number');
+    const v = Number(text);
+    if (v < low || v > high) throw new PageRefusal(name + ' must be ' + low + ' to ' + high);
+    return v;
+  }
+
+  class PageRefusal extends Error {}
+
+  function printableDots(dpi) {
+    const paper = $('paper').value;
+    if (paper === 'custom') return intField('printableDots', 8, 4000, 'printable width');
+    return PAPER_DOTS[dpi][paper];
+  }
+
+  // The bytes the library gets, and the text shown about them.
+  function dataBytes(sym) {
+    const text = $('data').value;
+    const raw = $('formRaw').checked;
+    let bytes;
+    let hint = '';
+    if (raw) {
+      const r = DataInput.rawBytes(text);
+      if (r.error) throw new PageRefusal(r.error);
+      bytes = r.bytes;
+    } else if (sym.symbology === 8) {
+      const r = LinearText.plainToCode128(text);
+      if (r.error) throw new PageRefusal(r.error);
+      bytes = r.data;
+      hint = 'Code 128 data (shortest for this text): ' + DataInput.rawText(bytes);
+    } else {
+      bytes = DataInput.plainBytes(text);
+    }
+    const partial = DataInput.partialDataReason(bytes, sym.symbology, sym.subtype);
+    if (partial) throw new PageRefusal(partial);
+    return { bytes, hint: hint || bytes.length + ' bytes' };
+  }
+
+  function hriCharWidth() {
+    const v = $('hriFont').value;
+    return v === 'custom' ? intField('hriDots', 6, 32, 'HRI character width') : Number(v);
+  }
+
+  function params2D(sym, module) {
+    if (sym.family === 'qr') {
+      return { kind: 'qr', model: Number($('qrModel').value), moduleSize: module, ecLevel: Number($('qrLevel').value) };
+    }
+    if (sym.family === 'pdf417') {
+      const byRatio = $('pdfEcMode').value === '1';
+      return {
+        kind: 'pdf417',
+        columns: intField('pdfColumns', 0, 30, 'data columns'),
+        rows: intField('pdfRows', 0, 90, 'rows'),
+        moduleWidth: module,
+        rowHeight: intField('pdfRowHeight', 1, 8, 'row height'),
+        ecMode: byRatio ? 1 : 0,
+        ecValue: byRatio ? intField('pdfEcValue', 10, 400, 'ratio') / 10 : intField('pdfEcValue', 0, 8, 'level'),
+        options: $('pdfTruncated').checked ? 1 : 0,
+      };
+    }
+    return { kind: 'stacked', moduleWidth: module, rowWidthLimit: sym.subtype === 76 ? intField('dbRowWidth', 0, 640, 'widest row') : 0 };
+  }
+
+  // Width in dots of the same symbol at another module width, or a negative status.
+  function widthAt(sym, bytes, module, extra) {
+    if (sym.family === 'linear' || (sym.family === 'databar' && sym.symbology >= 75)) {
+      return api.barCodeWidth(bytes, bytes.length, sym.symbology, module, extra.hriPosition, extra.hriCharWidth, 0);
+    }
+    const p = Object.assign({}, extra.params, sym.family === 'qr' ? { moduleSize: module } : { moduleWidth: module });
+    const a = api.barCode2D(bytes, bytes.length, sym.symbology, sym.subtype, p);
+    return a.result === 0 ? a.width & 0xffff : (a.status || a.result);
+  }
+
+  function drawLinear(sym, bytes, module) {
+    const hriPosition = Number($('hriPosition').value);
+    const hriChar = sym.family === 'linear' ? hriCharWidth() : 0;
+    const barHeight = sym.family === 'linear' ? intField('barHeight', 1, 1000, 'bar height') : 0;
+    const width = api.barCodeWidth(bytes, bytes.length, sym.symbology, module, sym.family === 'linear' ? hriPosition : 0, hriChar, 0);
+    const call = { kind: 'linear', data: bytes, symbology: sym.symbology, moduleWidth: module,
+      hriPosition: sym.family === 'linear' ? hriPosition : 0, hriCharWidth: hriChar, measure: 0 };
+    if (width < 0) return { status: width, text: StatusText.linear(width, sym.symbology), call };
+    const bars = api.linearBars(bytes, sym.symbology, module);
+    if (bars.status < 0) return { status: bars.status, text: StatusText.linear(bars.status, sym.symbology), call };
+    if (sym.family !== 'linear') {
+      const drawn = SymbolPicture.fromLinear(bars, {});
+      return { width, height: bars.height, drawn, call, extra: { hriPosition: 0, hriCharWidth: 0 },
+        details: 'bars ' + bars.width + ' dots; the symbol keeps its own height' };
+    }
+    const font = LinearText.hriFont(hriChar);
+    const layout = hriPosition ? LinearText.hriLayout(sym.symbology, bytes) : null;
+    const positions = layout ? LinearText.hriPositions(layout, bars.width, module) : [];
+    const drawn = SymbolPicture.fromLinear(bars, { barHeight, hriPosition, font: layout ? font : null, positions, glyph: ReceiptView.glyph });
+    const text = hriPosition ? api.barCodeWidth(bytes, bytes.length, sym.symbology, module, hriPosition, hriChar, 2) : 0;
+    return { width, height: drawn.picture.height, drawn, call, extra: { hriPosition, hriCharWidth: hriChar },
+      details: 'bars ' + bars.width + ' dots' + (hriPosition ? ', HRI text ' + text + ' dots (' + font.width + '-dot characters)' : ', no HRI') +
+        '; height = bar height' + (hriPosition ? ' + HRI' : '') };
+  }
+
+  function draw2D(sym, bytes, module) {
+    const params = params2D(sym, module);
+    const call = { kind: '2d', data: bytes, symbology: sym.symbology, subtype: sym.subtype, params };
+    const a = api.barCode2D(bytes, bytes.length, sym.symbology, sym.subtype, params);
+    if (a.result !== 0) {
+      const status = a.status || a.result;
+      return { status, text: StatusText.twoD(status, sym.symbology), call };
+    }
+    const drawn = SymbolPicture.from2D(a);
+    let details = 'raster ' + a.image.width + ' × ' + a.image.rowCount + ' pixels of ' + a.image.scaleX + ' × ' + a.image.scaleY + ' dots';
+    if (sym.family === 'qr') details = a.image.width + ' × ' + a.image.width + ' modules (version ' + (a.image.width - 17) / 4 + ')';
+    return { width: a.width & 0xffff, height: a.height & 0xffff, drawn, call, extra: { params }, details };
+  }
+
+  function show(sym) {
+    const dpi = Number($('dpi').value);
+    const printable = printableDots(dpi);
+    const zoom = zoomFor(printable);
+    $('paperText').textContent = printable + ' dots printable (' + mm(printable, dpi) + ' at ' + dpi + ' dpi)';
+    const module = intField('module', 0, 65535, 'module width');
+    const { bytes, hint } = dataBytes(sym);
+    $('dataHint').textContent = hint;
+    const r = sym.family === 'linear' || (sym.family === 'databar' && sym.symbology >= 75) ? drawLinear(sym, bytes, module) : draw2D(sym, bytes, module);
+    $('snippet').dataset.call = '';
+    current = { call: r.call, dpi, picture: null };
+    if (r.status !== undefined) {
+      refuse('The library refuses this: ' + r.text + ' (status ' + r.status + ').');
+      return;
+    }
+    current.picture = r.drawn.picture;
+    $('refusal').hidden = true;
+    $('sizeDots').textContent = r.width + ' × ' + r.height + ' dots';
+    $('sizeMm').textContent = '(' + mm(r.width, dpi) + ' × ' + mm(r.height, dpi) + ')';
+    $('details').textContent = r.details;
+    const fit = $('fit');
+    if (r.width <= printable) {
+      fit.className = 'fits';
+      fit.textContent = 'Yes — ' + (printable - r.width) + ' dots to spare';
+    } else {
+      fit.className = 'warn';
+      fit.textContent = '⚠ Does not fit: ' + (r.width - printable) + ' dots (' + mm(r.width - printable, dpi) + ') wider than the paper';
+    }
+    let largest = null;
+    for (let m = sym.modules[1]; m >= sym.modules[0] && largest === null; --m) {
+      const w = widthAt(sym, bytes, m, r.extra);
+      if (w >= 0 && w <= printable) largest = { m, w };
+    }
+    $('largest').textContent = largest
+      ? largest.m + ' dots (' + (largest.m * 25.4 / dpi).toFixed(3) + ' mm per module): ' + largest.w + ' dots wide'
+      : 'none of ' + sym.modules[0] + ' to ' + sym.modules[1] + ' dots fits this paper' + (sym.family === 'pdf417' ? ' (set fewer data columns)' : '');
+    const canvas = $('receipt');
+    const at = ReceiptView.drawReceipt(canvas, current.picture, { printable, align: $('align').value, zoom });
+    Object.assign(canvas.dataset, { symbolX: at.x, symbolY: at.y, symbolWidth: current.picture.width, symbolHeight: current.picture.height });
+    setButtons(true);
+    body.dataset.state = 'ready';
+  }
+
+  // The chosen zoom, or the largest whole zoom that shows the whole paper.
+  function zoomFor(printable) {
+    const chosen = $('zoom').value;
+    if (chosen !== 'fit') return Number(chosen);
+    const room = document.querySelector('.receipt-wrap').clientWidth;
+    return Math.max(1, Math.floor(room / (printable + 2 * 24)));
+  }
+
+  function refuse(text) {
+    $('refusal').textContent = text;
+    $('refusal').hidden = false;
+    for (const id of ['sizeDots', 'sizeMm', 'fit', 'largest', 'details']) $(id).textContent = '–';
+    $('fit').className = '';
+    const canvas = $('receipt');
+    ReceiptView.drawReceipt(canvas, SymbolPicture.blank(0, 0), { printable: 64, zoom: 1 });
+    canvas.dataset.symbolWidth = 0;
+    setButtons(false);
+    body.dataset.state = 'refused';
+  }
+
+  function setButtons(on) {
+    for (const id of ['downloadPng', 'downloadSvg']) $(id).disabled = !on;
+  }
+
+  function update() {
+    const choice = $('symbology').value;
+    const sym = describe(choice);
+    if (choice !== lastChoice) {
+      if ($('data').value === EXAMPLES[lastChoice] || $('data').value === '') $('data').value = EXAMPLES[choice];
+      lastChoice = choice;
+    }
+    body.dataset.family = sym.family;
+    $('module').min = sym.modules[0];
+    $('module').max = sym.modules[1];
+    toggle('customFont', $('hriFont').value === 'custom');
+    toggle('customPaper', $('paper').value === 'custom');
+    $('pdfEcLabel').textContent = $('pdfEcMode').value === '1' ? 'Ratio (10–400 %, steps of 10)' : 'Level (0–8)';
+    try {
+      show(sym);
+    } catch (e) {
+      if (!(e instanceof PageRefusal)) console.error(e);
+      refuse(e instanceof PageRefusal ? 'Not sent to the library: ' + e.message + '.' : 'Error: ' + e.message);
+    }
+    body.dataset.render = ++renders;
+    if (!$('snippet').hidden && current) showSnippet($('snippet').dataset.lang || 'c', false);
+  }
+
+  function toggle(name, on) {
+    if (on) body.dataset[name] = ''; else delete body.dataset[name];
+  }
+
+  function download(name, blob) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+
+  function fileName(ext) {
+    const label = $('symbology').selectedOptions[0].textContent.toLowerCase().replace(/[^a-z0-9]+/g, '-');
+    return 'barsize-' + label + '.' + ext;
+  }
+
+  function showSnippet(lang, copy) {
+    if (!current) return;
+    const text = { c: CallSnippets.c, cs: CallSnippets.csharp, py: CallSnippets.python }[lang](current.call);
+    const pre = $('snippet');
+    pre.textContent = text;
+    pre.dataset.lang = lang;
+    pre.hidden = false;
+    if (copy && navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  function wire() {
+    $('controls').addEventListener('input', update);
+    $('controls').addEventListener('change', update);
+    $('downloadPng').addEventListener('click', async () => {
+      if (current && current.picture) download(fileName('png'), await ReceiptView.pngBlob(current.picture));
+    });
+    $('downloadSvg').addEventListener('click', () => {
+      if (current && current.picture) {
+        download(fileName('svg'), new Blob([ReceiptView.svgText(current.picture, current.dpi)], { type: 'image/svg+xml' }));
+      }
+    });
+    $('copyC').addEventListener('click', () => showSnippet('c', true));
+    $('copyCs').addEventListener('click', () => showSnippet('cs', true));
+    $('copyPy').addEventListener('click', () => showSnippet('py', true));
+  }
+
+  createBarsizeModule().then((M) => {
+    api = BarsizeApi.bind(M);
+    wire();
+    update();
+  }).catch((e) => {
+    body.dataset.state = 'failed';
+    $('refusal').textContent = 'The library could not be loaded: ' + e;
+    $('refusal').hidden = false;
+  });
+})();

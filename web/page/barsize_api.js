@@ -1,0 +1,154 @@
+// The WebAssembly build of the library, called from JavaScript: every call
+// copies its data into the module's memory, passes the records as their C
+// layouts (wasm32) and copies the answers out. Works in the page (global
+// BarsizeApi) and in node (require).
+(function (root, factory) {
+  if (typeof module === 'object' && module.exports) module.exports = factory();
+  else root.BarsizeApi = factory();
+})(typeof self !== 'undefined' ? self : this, function () {
+  'use strict';
+
+  // The calls of an instantiated module. options.pad: zero bytes after the
+  // data in every buffer (a test passes lengths beyond the data).
+  function bind(M, options = {}) {
+    const PAD = options.pad || 0;
+    const u8 = () => M.HEAPU8;
+    const view = () => new DataView(M.HEAPU8.buffer);
+
+    // Copies data (Uint8Array) into fresh memory followed by PAD zero bytes,
+    // runs fn(pointer) and frees it; data null passes a null pointer.
+    function withBytes(data, fn) {
+      if (data === null) return fn(0);
+      const size = data.length + PAD;
+      const p = M._malloc(size > 0 ? size : 1);
+      u8().fill(0, p, p + size);
+      u8().set(data, p);
+      try {
+        return fn(p);
+      } finally {
+        M._free(p);
+      }
+    }
+
+    function withBlock(size, fn) {
+      const p = M._malloc(size);
+      u8().fill(0, p, p + size);
+      try {
+        return fn(p);
+      } finally {
+        M._free(p);
+      }
+    }
+
+    function writeU16s(p, values) {
+      const v = view();
+      values.forEach((x, i) => v.setUint16(p + 2 * i, x & 0xffff, true));
+    }
+
+    // SymbolImage, 24 bytes on wasm32.
+    function readImage(p) {
+      const v = view();
+      const g = (o) => v.getUint16(p + o, true);
+      return {
+        width: g(0), height: g(2), bytesPerRow: g(4), rowCount: g(6), scaleX: g(8), scaleY: g(10),
+        pixels: v.getUint32(p + 12, true),
+        extraTopRows: g(16), extraBottomRows: g(18), extraWidth: g(20), reserved: g(22),
+      };
+    }
+
+    const copyOut = (p, n) => u8().slice(p, p + n);
+
+    // The record a 2D symbology takes: { kind: 'pdf417'|'qr'|'stacked', ...fields }.
+    function paramsWords(params) {
+      switch (params.kind) {
+        case 'pdf417':
+          return [params.columns, params.rows, params.moduleWidth, params.rowHeight,
+            params.ecMode, params.ecValue, params.options];
+        case 'qr':
+          return [params.model, params.moduleSize, params.ecLevel];
+        case 'stacked':
+          return [params.moduleWidth, params.rowWidthLimit];
+        case 'words':  // the record as raw 16-bit words
+          return params.words;
+        default:
+          throw new Error('unknown parameter record ' + params.kind);
+      }
+    }
+
+    const api = {
+      // getBarCodeWidth or, with locked = true, get1DBarCodeWidth.
+      barCodeWidth(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure, locked = false) {
+        const f = locked ? M._get1DBarCodeWidth : M._getBarCodeWidth;
+        return withBytes(data, (p) => f(p, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure));
+      },
+
+      // getBarCodeWidth2D (or get2DBarCodeWidth with locked = true, and with
+      // keepBlock = true the caller-owned copy of the raster as well).
+      // params null passes a null record; nullMask 1, 2, 4, 8 pass null for
+      // outWidth, outHeight, outStatus, image.
+      barCode2D(data, length, symbology, subtype, params, { locked = false, keepBlock = false, nullMask = 0 } = {}) {
+        return withBytes(data, (dp) => withBlock(14 + 6 + 24 + 4, (b) => {
+          const pp = b, outs = b + 14, img = b + 20, handle = b + 44;
+          if (params) writeU16s(pp, paramsWords(params));
+          if (keepBlock) view().setUint32(img + 12, handle, true);
+          const f = locked ? M._get2DBarCodeWidth : M._getBarCodeWidth2D;
+          const out = (bitValue, p) => (nullMask & bitValue ? 0 : p);
+          const result = f(dp, length, symbology, subtype, params ? pp : 0,
+            out(1, outs), out(2, outs + 2), out(4, outs + 4), out(8, img));
+          const v = view();
+          const answer = {
+            result,
+            width: v.getInt16(outs, true),
+            height: v.getInt16(outs + 2, true),
+            status: v.getInt16(outs + 4, true),
+            image: readImage(img),
+            raster: null,
+            block: null,
+          };
+          if (result === 0 && !keepBlock && !(nullMask & 8)) {
+            const im = answer.image;
+            answer.raster = copyOut(im.pixels, im.bytesPerRow * im.rowCount);
+          }
+          if (keepBlock) {
+            const h = v.getUint32(handle, true);
+            if (h !== 0) {
+              answer.block = copyOut(M._barsizeBlockBytes(h), M._barsizeBlockSize(h));
+              M._barsizeBlockFree(h);
+            }
+          }
+          return answer;
+        }));
+      },
+
+      pdf417Width: (data, length, ...a) => withBytes(data, (p) => M._getPDF417Width(p, length, ...a)),
+      pdf417Height: (data, length, ...a) => withBytes(data, (p) => M._getPDF417Height(p, length, ...a)),
+      qrCodeWidth: (data, length, ...a) => withBytes(data, (p) => M._getQRCodeWidth(p, length, ...a)),
+      gs1Width: (data, length, ...a) => withBytes(data, (p) => M._getGS1Width(p, length, ...a)),
+      gs1Height: (data, length, ...a) => withBytes(data, (p) => M._getGS1Height(p, length, ...a)),
+
+      // The bars of a linear symbol: { status, width, pixelWidth, height, rows, bytesPerRow, bits }.
+      linearBars(data, symbology, moduleWidth) {
+        return withBytes(data, (dp) => withBlock(24, (o) => {
+          const width = M._pageLinearBars(dp, data.length, symbology, moduleWidth, o);
+          if (width < 0) return { status: width };
+          const v = view();
+          const f = (i) => v.getInt32(o + 4 * i, true);
+          const bytesPerRow = f(4), rows = f(3);
+          return {
+            status: 0, width: f(0), pixelWidth: f(1), height: f(2), rows, bytesPerRow,
+            bits: copyOut(v.getUint32(o + 20, true), bytesPerRow * rows),
+          };
+        }));
+      },
+    };
+    return api;
+  }
+
+  // Instantiates the module (createBarsizeModule from barsize.js) and binds it.
+  async function load(createModule, options = {}) {
+    const M = await createModule(options);
+    return bind(M);
+  }
+
+  return { bind, load };
+});
