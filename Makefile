@@ -2,10 +2,11 @@
 #   make demo   build, measure a few examples and write gallery/index.html
 #   make test   install what the tests need (if missing), build, run every test,
 #               then build and run the whole suite again under ASan + UBSan,
-#               and cross-build and check the Windows DLLs; then the
+#               and cross-build the Windows DLLs and run them under Wine; then the
 #               concurrency test under TSan and a short run of each fuzz harness
 #   make web    build the receipt preview page: build-web/site/index.html
 # Others: make build, make bench, make clean, make test-web (the page's tests)
+#   make test-windows-32         the 32-bit DLL under 32-bit Wine alone
 #   make fuzz FUZZ_SECONDS=600   run each fuzz harness for that long (corpora kept
 #                                in build-fuzz/corpus, findings in build-fuzz/findings)
 
@@ -28,7 +29,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip
 
-.PHONY: all build demo web web-deps test-web test test-deps test-main test-asan test-windows test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build demo web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -111,9 +112,15 @@ test-fuzz: fuzz-build
 	$(call run-fuzzers,$(FUZZ_SHORT_SECONDS))
 
 # Cross-builds the 32-bit and 64-bit Windows DLLs, checks the 32-bit one
-# statically and runs the boundary test against the 64-bit one under wine64.
+# statically, runs the 32-bit one under 32-bit Wine (a win32 and a WoW64
+# prefix) and the 64-bit one under wine64: the boundary test, the C caller,
+# the README host and the differential corpus against the native library.
+#   make test-windows-32   the 32-bit checks alone
 test-windows:
 	tests/windows/run_windows_checks.sh build-windows
+
+test-windows-32:
+	BARSIZE_WINDOWS_RUNS=i686 BARSIZE_REQUIRE_WIN32=1 tests/windows/run_windows_checks.sh build-windows
 
 test: test-main test-web test-asan test-windows test-tsan test-fuzz
 

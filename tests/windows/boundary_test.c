@@ -1,7 +1,8 @@
 /* barsize.dll as its host sees it: loaded with LoadLibrary, every export
  * found by its undecorated name and called through a __stdcall pointer, the
  * raster block of get2DBarCodeWidth reached with the global-memory functions,
- * and several threads through the two locked exports at once.
+ * several threads through the two locked exports at once, and the DLL
+ * loaded and freed again and again with threads through it each time.
  *
  * Prints one line per failure (and per symbol whose encoder has not landed)
  * and ends with "N passed, N failed". Exit status 0 only when nothing failed.
@@ -388,6 +389,8 @@ static const SymbolCase threadCases[] = {
 
 enum { THREADS = 4, ROUNDS = 300, THREAD_CASES = sizeof threadCases / sizeof threadCases[0] };
 
+static int threadRounds = ROUNDS;
+
 typedef struct Expected2D {
     int32_t result;
     int16_t width, height, status;
@@ -435,7 +438,7 @@ static int sameAsAlone(int i) {
 
 static DWORD WINAPI threadBody(LPVOID arg) {
     const int first = (int)(INT_PTR)arg;
-    for (int round = 0; round < ROUNDS; ++round) {
+    for (int round = 0; round < threadRounds; ++round) {
         const int i = (first + round) % THREAD_CASES;
         if (!sameAsAlone(i)) InterlockedIncrement(&threadMismatches);
     }
@@ -474,7 +477,47 @@ static void checkThreads(void) {
     }
     expect(threadMismatches == 0, "%ld answers under threads differ from the answers alone",
            (long)threadMismatches);
-    for (int i = 0; i < THREAD_CASES; ++i) free(expected2D[i].bytes);
+}
+
+/* ------------------------------------------------------------------------
+ * The DLL loaded and unloaded again and again: each load creates the
+ * library lock in DllMain and each unload deletes it, so every cycle runs
+ * threads through the locked exports of a fresh image and must get the
+ * answers of the first load; after FreeLibrary the DLL is gone.
+ * ------------------------------------------------------------------------ */
+
+enum { RELOADS = 12, RELOAD_THREADS = 3, RELOAD_ROUNDS = 24 };
+
+static void checkReloads(const char *path) {
+    int cycles = 0;
+    threadRounds = RELOAD_ROUNDS;
+    for (int cycle = 0; cycle < RELOADS; ++cycle) {
+        HANDLE threads[RELOAD_THREADS];
+        HMODULE library = LoadLibraryA(path);
+        if (library == NULL) break;
+        dll.get1DBarCodeWidth =
+            (LinearFn)(void (*)(void))GetProcAddress(library, "get1DBarCodeWidth");
+        dll.get2DBarCodeWidth =
+            (Symbol2DFn)(void (*)(void))GetProcAddress(library, "get2DBarCodeWidth");
+        if (dll.get1DBarCodeWidth != NULL && dll.get2DBarCodeWidth != NULL) {
+            threadMismatches = 0;
+            for (int t = 0; t < RELOAD_THREADS; ++t)
+                threads[t] = CreateThread(NULL, 0, threadBody, (LPVOID)(INT_PTR)(t + cycle),
+                                          0, NULL);
+            for (int t = 0; t < RELOAD_THREADS; ++t) {
+                if (threads[t] == NULL) continue;
+                WaitForSingleObject(threads[t], INFINITE);
+                CloseHandle(threads[t]);
+            }
+            expect(threadMismatches == 0, "load %d: %ld answers differ from the first load's",
+                   cycle + 1, (long)threadMismatches);
+        }
+        expect(FreeLibrary(library) != 0, "load %d: FreeLibrary failed", cycle + 1);
+        expect(GetModuleHandleA("barsize.dll") == NULL, "load %d: still loaded after FreeLibrary",
+               cycle + 1);
+        ++cycles;
+    }
+    expect(cycles == RELOADS, "only %d of %d loads succeeded", cycles, RELOADS);
 }
 
 int main(int argc, char **argv) {
@@ -490,6 +533,8 @@ int main(int argc, char **argv) {
     }
     /* Process detach deletes the lock; the library must unload cleanly. */
     if (library != NULL) expect(FreeLibrary(library) != 0, "FreeLibrary failed");
+    if (library != NULL && failed == 0) checkReloads(path);
+    for (int i = 0; i < THREAD_CASES; ++i) free(expected2D[i].bytes);
     if (pending != 0) printf("%d symbol cases pending (their encoders have not landed)\n", pending);
     printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Static check of the 32-bit barsize.dll, which cannot run on this machine:
+# Static check of the 32-bit barsize.dll, before it is run under 32-bit Wine
+# (run_windows_checks.sh); it holds on any machine, also one whose kernel
+# runs no 32-bit code:
 #   - PE32 for i386;
 #   - its export table holds exactly the nine undecorated names;
 #   - it imports from system DLLs only (KERNEL32, msvcrt);

@@ -1,68 +1,225 @@
 #!/usr/bin/env bash
 # The Windows checks, start to end:
-#   1. install the cross compilers and wine64 if missing (Debian packages);
-#   2. cross-build barsize.dll for i686 (the product) and check it statically:
-#      it cannot run here, the kernel runs no 32-bit code;
-#   3. cross-build it for x86_64 with the boundary test and the C caller and
-#      run both under wine64 in a prefix of their own.
+#   1. install what is missing (Debian packages): the MinGW-w64 cross
+#      compilers, wine64 and, where the kernel runs 32-bit x86 code, 32-bit
+#      Wine (wine32:i386, after `dpkg --add-architecture i386`);
+#   2. build the native library and the differential corpus program: its
+#      output is the reference every DLL must reproduce;
+#   3. cross-build barsize.dll for i686 (the product) with the C caller, the
+#      boundary test, the README host and the corpus program, and check the
+#      DLL statically; cross-build the same for x86_64;
+#   4. run the i686 programs under 32-bit Wine in a win32 prefix (32-bit
+#      Windows) and in a win64 prefix (WoW64: a 32-bit process on 64-bit
+#      Windows, the usual host today), and the x86_64 programs in the win64
+#      prefix; every corpus output must equal the native one line for line.
+# What each run proves:
+#   - i686, win32 and WoW64: the product itself answers exactly as the native
+#     library does on every call of the corpus, with every call made through
+#     a thunk that checks the callee popped its own arguments (stdcall) and
+#     kept EBX/EDI; the README's own declarations work for a host that
+#     loads the DLL itself; the 24-byte SymbolImage, the global-memory block,
+#     threads through the locked exports and repeated LoadLibrary/FreeLibrary
+#     hold on 32-bit Windows. WoW64 adds the 64-bit kernel32/ntdll a 32-bit
+#     DLL meets on 64-bit Windows.
+#   - x86_64: the same source built for 64-bit Windows (LLP64, 32-byte
+#     SymbolImage) answers as the native library does; on a machine whose
+#     kernel runs no 32-bit code it is the only run of the Windows build.
+# A kernel that runs no 32-bit x86 code (ia32 emulation off: `dmesg` says
+# "32-bit emulation disabled") cannot run 32-bit Wine. There the 32-bit runs
+# are reported as SKIPPED and the rest still runs; with
+# BARSIZE_REQUIRE_WIN32=1 that is a failure instead.
+# Environment: BARSIZE_CORPUS_SEED (default 1), BARSIZE_CORPUS_CALLS (4000),
+# JOBS (parallel build jobs, default 2), BARSIZE_WINDOWS_RUNS ("i686 x86_64":
+# which builds to run; `i686` alone runs the 32-bit checks alone).
 # Idempotent; exits non-zero if anything fails.
 # Usage: tests/windows/run_windows_checks.sh [build folder]   (default build-windows)
 set -euo pipefail
 
+started=$SECONDS
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_root=${1:-$source_dir/build-windows}
 mkdir -p "$build_root"
 build_root=$(cd "$build_root" && pwd)
+seed=${BARSIZE_CORPUS_SEED:-1}
+calls=${BARSIZE_CORPUS_CALLS:-4000}
+jobs=${JOBS:-2}
+runs=${BARSIZE_WINDOWS_RUNS:-i686 x86_64}
+wine32=/usr/lib/wine/wine   # Debian's 32-bit loader (package wine32:i386)
+wine64=/usr/lib/wine/wine64
 
-packages="cmake make g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64"
+apt_install() {
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+        --no-install-recommends "$@"
+}
+
+packages="cmake make g++ binutils g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+          binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64"
 missing=""
 for package in $packages; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
 done
 if [ -n "$missing" ]; then
     echo "installing:$missing"
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        --no-install-recommends $missing
+    apt_install $missing
 fi
 
-cross_build() { # arch, build folder
-    cmake -S "$source_dir" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-$1.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF \
-        -DBARSIZE_BUILD_BENCH=OFF >"$2.configure.log" 2>&1 || { cat "$2.configure.log"; return 1; }
-    cmake --build "$2" -j1 --target barsize c_caller_win boundary_test
+# Does this kernel run 32-bit x86 code? A ten-byte i386 program that exits 0.
+kernel_runs_32bit() {
+    local probe=$build_root/probe32
+    printf '.globl _start\n_start:\n movl $1, %%eax\n xorl %%ebx, %%ebx\n int $0x80\n' |
+        as --32 -o "$probe.o" - && ld -m elf_i386 -o "$probe" "$probe.o" && "$probe" 2>/dev/null
 }
 
+run32=0
+if [[ " $runs " == *" i686 "* ]]; then
+    if kernel_runs_32bit; then
+        run32=1
+        if ! dpkg -s wine32:i386 >/dev/null 2>&1; then
+            echo "installing: wine32:i386 (32-bit Wine, with the i386 architecture)"
+            dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+            apt_install wine32:i386
+        fi
+    fi
+fi
+
 status=0
-
-echo "== i686: barsize.dll, import library, C caller linked through it"
-cross_build i686 "$build_root/i686"
-"$source_dir/tests/windows/check_dll.sh" "$build_root/i686/bin/barsize.dll" i686-w64-mingw32-objdump ||
+failures=""
+fail() {
     status=1
+    failures="$failures\n  $*"
+}
 
-echo "== x86_64: boundary test under wine64"
-cross_build x86_64 "$build_root/x86_64"
+cross_build() { # arch, build folder, targets...
+    local arch=$1 dir=$2
+    shift 2
+    cmake -S "$source_dir" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-$arch.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF \
+        -DBARSIZE_BUILD_BENCH=OFF >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+    cmake --build "$dir" -j"$jobs" --target "$@"
+}
 
-# wine in a prefix of its own; its background processes are started and
-# stopped explicitly, with no terminal attached, or the run hangs on them.
-export WINEPREFIX="$build_root/wineprefix"
+echo "== native: libbarsize.so and the differential corpus (the reference answers)"
+cmake -S "$source_dir" -B "$build_root/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF \
+    -DBARSIZE_DIFFERENTIAL_CORPUS=ON >"$build_root/native.configure.log" 2>&1 ||
+    { cat "$build_root/native.configure.log"; exit 1; }
+cmake --build "$build_root/native" -j"$jobs" --target differential_corpus
+reference=$build_root/corpus-native.txt
+"$build_root/native/tests/windows/differential_corpus" "$seed" "$calls" >"$reference" ||
+    fail "native differential corpus: exit status $?"
+echo "corpus: seed $seed, $calls calls; reference $(tail -n 1 "$reference")"
+
+windows_programs="barsize c_caller_win boundary_test differential_corpus"
+if [[ " $runs " == *" i686 "* ]]; then
+    echo "== i686: barsize.dll, import library, the C caller linked through it, the test programs"
+    cross_build i686 "$build_root/i686" $windows_programs readme_host
+    "$source_dir/tests/windows/check_dll.sh" "$build_root/i686/bin/barsize.dll" i686-w64-mingw32-objdump ||
+        fail "i686: static check of barsize.dll"
+fi
+if [[ " $runs " == *" x86_64 "* ]]; then
+    echo "== x86_64: the same for 64-bit Windows"
+    cross_build x86_64 "$build_root/x86_64" $windows_programs
+fi
+
+# Wine: each prefix of its own, its server started and stopped explicitly;
+# programs read no terminal and write to files (Wine's background processes
+# keep a pipe open, and the run would hang on it).
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINELOADER=/usr/lib/wine/wine64
-wine=/usr/lib/wine/wine64
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+unset WINEARCH WINELOADER DISPLAY
+prefixes=""
+stop_servers() {
+    for prefix in $prefixes; do
+        WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
+    done
+}
+trap stop_servers EXIT
 
-cd "$build_root/x86_64/bin"
-# Windows programs end their lines with CR LF: drop the CR.
-if "$wine" c_caller_win.exe </dev/null | tr -d '\r'; then
-    echo "c_caller, linked through the import library: ok"
-else
-    echo "c_caller, linked through the import library: FAILED"
-    status=1
+prefix() { # name, WINEARCH, loader for wineboot
+    local dir=$build_root/prefix-$1
+    mkdir -p "$dir"
+    prefixes="$prefixes $dir"
+    WINEPREFIX=$dir wineserver -p </dev/null >/dev/null 2>&1
+    WINEPREFIX=$dir WINEARCH=$2 timeout 300 "$3" wineboot --init </dev/null >"$dir.boot.log" 2>&1 ||
+        { cat "$dir.boot.log"; return 1; }
+}
+
+# run LABEL PREFIX LOADER FOLDER PROGRAM [ARGS...]: output in $build_root/out/LABEL.txt, CR dropped
+run() {
+    local label=$1 dir=$build_root/prefix-$2 loader=$3 folder=$4 program=$5
+    shift 5
+    local out=$build_root/out/$label
+    mkdir -p "$build_root/out"
+    local code=0
+    (cd "$folder" && WINEPREFIX=$dir timeout 120 "$loader" "$program" "$@" </dev/null \
+        >"$out.raw" 2>"$out.err") || code=$?
+    tr -d '\r' <"$out.raw" >"$out.txt"
+    return $code
+}
+
+# The programs of one build in one prefix.
+run_programs() { # arch, prefix name, loader
+    local arch=$1 name=$2 loader=$3 folder=$build_root/$1/bin label code
+    label="$arch-$name"
+    if run "$label-c_caller" "$name" "$loader" "$folder" c_caller_win.exe; then
+        echo "$label: c_caller, linked through the import library: ok"
+    else
+        echo "$label: c_caller: FAILED (exit status $?)"
+        cat "$build_root/out/$label-c_caller.txt" "$build_root/out/$label-c_caller.err"
+        fail "$label: c_caller"
+    fi
+    local programs=boundary_test
+    [ "$arch" = i686 ] && programs="boundary_test readme_host"
+    for program in $programs; do
+        code=0
+        run "$label-$program" "$name" "$loader" "$folder" "$program.exe" || code=$?
+        sed "s/^/$label: $program: /" "$build_root/out/$label-$program.txt"
+        if [ "$code" -ne 0 ]; then
+            echo "$label: $program: exit status $code"
+            head -n 20 "$build_root/out/$label-$program.err"
+            fail "$label: $program"
+        fi
+    done
+    code=0
+    run "$label-corpus" "$name" "$loader" "$folder" differential_corpus.exe "$seed" "$calls" || code=$?
+    if [ "$code" -eq 0 ] && cmp -s "$reference" "$build_root/out/$label-corpus.txt"; then
+        echo "$label: differential corpus: $(($(wc -l <"$reference") - 2)) calls, identical to the native library"
+    else
+        echo "$label: differential corpus: exit status $code, differs from the native library:"
+        diff "$reference" "$build_root/out/$label-corpus.txt" | head -n 20 || true
+        echo "  (differing lines: $(diff "$reference" "$build_root/out/$label-corpus.txt" | grep -c '^>' || true))"
+        head -n 20 "$build_root/out/$label-corpus.err"
+        fail "$label: differential corpus"
+    fi
+}
+
+if [[ " $runs " == *" i686 "* ]]; then
+    if [ "$run32" -eq 1 ]; then
+        echo "== i686 under 32-bit Wine: win32 prefix"
+        prefix win32 win32 "$wine32"
+        run_programs i686 win32 "$wine32"
+        echo "== i686 under 32-bit Wine: win64 prefix (WoW64)"
+        prefix win64 win64 "$wine64"
+        run_programs i686 win64 "$wine32"
+    else
+        echo "== i686 under 32-bit Wine: SKIPPED: this kernel runs no 32-bit x86 code"
+        echo "   (ia32 emulation is off; dmesg: \"32-bit emulation disabled\")"
+        if [ "${BARSIZE_REQUIRE_WIN32:-0}" = 1 ]; then
+            fail "i686: the 32-bit runs are required (BARSIZE_REQUIRE_WIN32=1) and cannot run here"
+        fi
+    fi
 fi
-"$wine" boundary_test.exe </dev/null | tr -d '\r' || status=1
+if [[ " $runs " == *" x86_64 "* ]]; then
+    echo "== x86_64 under wine64: win64 prefix"
+    [[ " $prefixes " == *" $build_root/prefix-win64 "* ]] || prefix win64 win64 "$wine64"
+    run_programs x86_64 win64 "$wine64"
+fi
 
+stop_servers
+prefixes=""
+echo "Windows checks: $((SECONDS - started)) s"
+if [ "$status" -ne 0 ]; then
+    echo -e "Windows checks FAILED:$failures"
+fi
 exit $status
