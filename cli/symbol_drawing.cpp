@@ -1,7 +1,6 @@
 #include "symbol_drawing.h"
 
-#include "databar/passes.h"
-#include "linear/bar_row.h"
+#include "encoder_internals.h"
 
 namespace barsize::cli {
 
@@ -51,14 +50,13 @@ DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleW
     drawn.width = width;
     if (symbology >= 75) {
         // The DataBar engine's drawing pass holds the symbol.
-        const databar::DataBarRequest &r = databar::lastDataBarRequest();
-        drawn.picture = bitmapFromRaster(databar::dataBarRaster(), r.symbolWidth, r.rasterLines,
-                                         r.bytesPerRow);
-        drawn.height = r.symbolHeight;
+        const DataBarLinearPicture p = lastDataBarLinearPicture();
+        drawn.picture = bitmapFromRaster(p.bits, p.width, p.lines, p.bytesPerRow);
+        drawn.height = p.height;
         drawn.moduleDots = moduleWidth >= 1 && moduleWidth <= 8 ? moduleWidth : 3;
         return drawn;
     }
-    drawn.picture = extrude(linear::barRow.bits, width, barHeight);
+    drawn.picture = extrude(lastBarRowBits(), width, barHeight);
     drawn.height = barHeight;
     drawn.moduleDots = moduleWidth;
     return drawn;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "barsize.h"
-#include "cli_common.h"
+#include "picture.h"
 
 namespace barsize::cli {
 

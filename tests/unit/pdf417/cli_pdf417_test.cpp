@@ -33,7 +33,7 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
     } cases[] = {
         {"ABC --module 3 --level 1", "ABC", "3 rows x 8 data columns, error-correction level 1",
          615 + 12, 27 + 12},
-        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\": 620 x 27 dots",
+        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\":620 x 27 dots",
          615 + 12, 27 + 12},
         {"--escapes 'bytes \\x80\\x81 and 1234567890123456' --columns 4 --rows 9 --module 2 --row-height 2 "
          "--quiet-zone 4",
@@ -60,9 +60,9 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
 TEST(Pdf417Cli, JsonReportsTheCodewordCounts) {
     const CliRun run = runCli("ABC --json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char *field : {"\"rows\": 3", "\"columns\": 8", "\"level\": 1", "\"dataCodewords\": 3",
-                              "\"padCodewords\": 17", "\"ecCodewords\": 4", "\"width\": 620",
-                              "\"height\": 27"})
+    for (const char *field : {"\"rows\":3", "\"columns\":8", "\"level\":1", "\"dataCodewords\":3",
+                              "\"padCodewords\":17", "\"ecCodewords\":4", "\"width\":620",
+                              "\"height\":27"})
         EXPECT_TRUE(contains(run.output, field)) << field << " in " << run.output;
 }
 
