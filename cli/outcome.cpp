@@ -47,9 +47,9 @@ int printOutcome(const Outcome &outcome) {
         return outcome.exitCode;
     }
     if (outcome.exitCode != kExitOk) {
-        std::fprintf(stderr, "%s: %s\n", prefix.c_str(), outcome.error.c_str());
-        if (outcome.exitCode == kExitUsage && !outcome.command.empty())
-            std::fprintf(stderr, "(see barsize %s --help)\n", outcome.command.c_str());
+        const bool hint = outcome.exitCode == kExitUsage && !outcome.command.empty();
+        std::fprintf(stderr, "%s: %s%s\n", prefix.c_str(), outcome.error.c_str(),
+                     hint ? (" (see barsize " + outcome.command + " --help)").c_str() : "");
         return outcome.exitCode;
     }
     for (const std::string &line : outcome.lines) std::fprintf(out, "%s\n", line.c_str());
