@@ -52,6 +52,7 @@ bool parseArguments(CLI::App &app, const std::string &command, const Args &args,
     outcome.command = command;
     outcome.wantsJson = jsonRequested(args);
     std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.allow_extras();
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp &) {
@@ -63,7 +64,17 @@ bool parseArguments(CLI::App &app, const std::string &command, const Args &args,
         return false;
     }
     outcome.wantsJson = options.json;
-    options.dataGiven = app.count("DATA") > 0;
+    // CLI11 keeps the "--" that ends the options among what it did not use.
+    std::vector<std::string> extra = app.remaining();
+    extra.erase(std::remove(extra.begin(), extra.end(), "--"), extra.end());
+    if (!extra.empty()) {
+        outcome.exitCode = kExitUsage;
+        outcome.error = extra[0].size() > 1 && extra[0][0] == '-'
+                            ? "unknown option " + extra[0]
+                            : "too many arguments ('" + extra[0] + "' is one more)";
+        return false;
+    }
+    options.dataGiven = app.get_option_no_throw("DATA") != nullptr && app.count("DATA") > 0;
     return true;
 }
 

@@ -104,7 +104,9 @@ TEST(CliShell, JsonHoldsAnyBytes) {
                 hex += two;
             }
             EXPECT_EQ(json.value("dataHex", ""), hex) << command;
-            if (json.contains("data")) EXPECT_EQ(json["data"].get<std::string>(), bytes) << command;
+            if (json.contains("data")) {
+                EXPECT_EQ(json["data"].get<std::string>(), bytes) << command;
+            }
         }
     }
     std::remove(path.c_str());

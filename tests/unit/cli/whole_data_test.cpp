@@ -66,9 +66,10 @@ TEST(CliWholeData, RefusesWhatTheLibraryWouldNotEncodeWhole) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
-        if (c.exitCode != 0)
+        if (c.exitCode != 0) {
             EXPECT_EQ(run.output.find('\n'), run.output.size() - 1)
                 << c.arguments << ": not one line: " << run.output;
+        }
     }
     for (const std::string &path : {ones65537, digits65546, exactly65536, item13Plus})
         std::remove(path.c_str());

@@ -33,7 +33,7 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
     } cases[] = {
         {"ABC --module 3 --level 1", "ABC", "3 rows x 8 data columns, error-correction level 1",
          615 + 12, 27 + 12},
-        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\":620 x 27 dots",
+        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\": 620 x 27 dots",
          615 + 12, 27 + 12},
         {"--escapes 'bytes \\x80\\x81 and 1234567890123456' --columns 4 --rows 9 --module 2 --row-height 2 "
          "--quiet-zone 4",
@@ -76,11 +76,11 @@ TEST(Pdf417Cli, RefusalsAndUsageErrors) {
         {"--columns 1 --rows 3 --level 0 A", 1, "status -17"},
         {"--columns 2 --rows 3 --level 8 ABCDEFGHIJ", 1, "status -17"},
         {"--columns 2 --rows 3 --level 0 ABCDEFGHIJ", 1, "does not fit"},
-        {"ABC --level 9", 2, "--level takes 0 to 8"},
+        {"ABC --level 9", 2, "--level: Value 9 not in range 0 to 8"},
         {"ABC --ratio 15", 2, "steps of 10"},
-        {"ABC --level 2 --ratio 20", 2, "not both"},
+        {"ABC --level 2 --ratio 20", 2, "--level excludes --ratio"},
         {"ABC --rows 2", 2, "--rows takes"},
-        {"ABC --columns 31", 2, "--columns takes"},
+        {"ABC --columns 31", 2, "--columns: Value 31 not in range 0 to 30"},
         {"ABC --bogus", 2, "unknown option"},
     };
     for (const auto &c : cases) {
