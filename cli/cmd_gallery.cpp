@@ -62,7 +62,7 @@ constexpr GalleryEntry kGallery[] = {
 DrawnSymbol draw(const GalleryEntry &e) {
     switch (e.kind) {
         case Kind::Linear:
-            return drawLinearSymbol(e.code, e.data, 2, 60);
+            return drawPrintedLinear(e.code, e.data, 2, 60, 2, 12);  // text below
         case Kind::Qr: {
             const QrParams params = {static_cast<uint16_t>(e.code == 1 ? 49 : 50), 4, 49};
             return drawQrSymbol(e.data, params);

@@ -19,7 +19,9 @@ const char *const kWidthText =
     "Width in printer dots of a linear barcode, without quiet zones.";
 const char *const kRenderText =
     "Draws a linear barcode, one picture pixel per printer dot, to FILE (.png,\n"
-    ".svg or .pbm; '-' for stdout) and prints the width of its bars in dots.";
+    ".svg or .pbm; '-' for stdout) and prints the width of its bars in dots.\n"
+    "With --hri the picture holds the text in the printer's character cells and\n"
+    "UPC/EAN guard bars reach below the others, as printed.";
 
 std::string footer() {
     return std::string("SYMBOLOGY: ") + kLinearSymbologyNames +
@@ -178,7 +180,9 @@ Outcome runLinear(const Args &args, bool render) {
                             std::to_string(values) + " code values with start and check)");
 
     if (!common.output.empty()) {
-        const DrawnSymbol drawn = drawLinearSymbol(symbology, encoded, module, height);
+        static const int kHriDots[] = {12, 9, 8};
+        const int charDots = hriChar >= 0 && hriChar <= 2 ? kHriDots[hriChar] : hriChar;
+        const DrawnSymbol drawn = drawPrintedLinear(symbology, encoded, module, height, hri, charDots);
         const int quiet = (common.quietZone < 0 ? 10 : common.quietZone) * drawn.moduleDots;
         std::string error;
         if (drawn.status != 0 ||
