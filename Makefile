@@ -28,7 +28,7 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-demo: build
+demo: test-deps build
 	@./cli/demo.sh $(BUILD)/cli/barsize
 
 # Debian packages and the pinned npm decoder, each only when missing.
