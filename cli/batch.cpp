@@ -33,6 +33,10 @@ bool requestArguments(const Json &request, std::string &command, Args &args, std
         command = options.contains("output") ? "render" : "width";
         args.push_back(symbology);
     }
+    if (options.value("output", "") == "-") {
+        error = "a request cannot write its picture to stdout (that is where the results go)";
+        return false;
+    }
     for (const auto &item : options.items()) {
         const Json &v = item.value();
         const std::string name = "--" + item.key();

@@ -17,7 +17,7 @@ namespace {
 
 const char *const kDescription =
     "Width and height in printer dots of a GS1 DataBar symbol, its rows and\n"
-    "separator rows, and its picture with -o.";
+    "separator rows, and its picture with -o (quiet zone 1 module by default).";
 
 const char *const kFooter =
     "TYPE: omni, truncated, limited, expanded (linear; width as getBarCodeWidth\n"

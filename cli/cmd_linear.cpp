@@ -21,7 +21,8 @@ const char *const kRenderText =
     "Draws a linear barcode, one picture pixel per printer dot, to FILE (.png,\n"
     ".svg or .pbm; '-' for stdout) and prints the width of its bars in dots.\n"
     "With --hri the picture holds the text in the printer's character cells and\n"
-    "UPC/EAN guard bars reach below the others, as printed.";
+    "UPC/EAN guard bars reach below the others, as printed. The picture's quiet\n"
+    "zone defaults to 10 modules.";
 
 std::string footer() {
     return std::string("SYMBOLOGY: ") + kLinearSymbologyNames +
@@ -33,7 +34,10 @@ std::string footer() {
            "{A {B {C change set, {{ the character '{' (set B). With --text the data is\n"
            "plain ASCII text and the tool writes the shortest Code 128 data for it;\n"
            "--gs1 takes a GS1 element string such as (01)09501101530003(10)AB12 and\n"
-           "adds FNC1 first and after each variable-length field.\n\n" +
+           "adds FNC1 first and after each variable-length field.\n\n"
+           "UPC-A, UPC-E, EAN-13 and EAN-8 check digits and the element strings of\n"
+           "--gs1 and databar-expanded are checked: a finding is a warning, a refusal\n"
+           "with --strict.\n\n" +
            kDataHelp;
 }
 

@@ -5,9 +5,10 @@
 namespace barsize::cli {
 
 const char *const kDataHelp =
-    "DATA is taken from the argument, else from --file, else from stdin. Give\n"
-    "'--' before DATA that starts with '-'. With --escapes, \\xNN is the byte NN,\n"
-    "\\n \\t \\r newline, tab and carriage return, \\\\ a backslash.\n"
+    "DATA is taken from the argument, else from --file, else from stdin (at most\n"
+    "262,144 bytes). Give '--' before DATA that starts with '-'. With --escapes,\n"
+    "\\xNN is the byte NN,"
+    " \\n \\t \\r newline, tab and carriage return, \\\\ a backslash.\n"
     "Exit codes: 0 success; 1 the data is refused (the message says why) or a\n"
     "file cannot be written; 2 a usage error or input that cannot be read.\n";
 
@@ -18,7 +19,7 @@ void addCommonOptions(CLI::App &app, CommonOptions &o, bool picture) {
     app.add_flag("--escapes", o.escapes, "read \\xNN, \\n, \\t, \\r and \\\\ in the data");
     app.add_flag("--json", o.json, "print one JSON object with every figure");
     app.add_flag("--strict", o.strict,
-                 "refuse data that draws a warning (bad check digit, bad GS1 field, ...)");
+                 "refuse data that draws a warning (a bad check digit,\nGS1 field or date, digits as bytes in Code 128 set C)");
     app.add_option("--dpi", o.dpi, "printer resolution for millimetres (default 203)")
         ->check(CLI::Range(1, 10000))
         ->option_text("N");
