@@ -37,6 +37,11 @@ TEST(CliShell, ConventionsOfTheCommandLine) {
         {"render code39 ABC -o x.gif", 1, "unknown picture format"},
         {"qr 12345 --level Z", 2, "--level"},
         {"frobnicate", 2, "unknown command 'frobnicate'"},
+        // Settings the library would quietly replace are refused.
+        {"width databar-omni 0950110153000 --module 9", 2, "module width must be 1 to 8"},
+        {"width databar-omni 0950110153000 --hri 2", 2, "measured without HRI text"},
+        {"databar expanded-stacked '(01)09501101530003' --row-width 700", 2, "--row-width"},
+        {"width code39 ABC --text", 2, "--text and --gs1 are for Code 128"},
     };
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
