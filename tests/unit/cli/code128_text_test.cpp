@@ -2,6 +2,7 @@
 // symbol is never longer than zint's Code 128 of the same text.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,31 @@ TEST(Code128Text, RoundTripsAndIsNeverLongerThanZint) {
         EXPECT_EQ(results[i].bytes, kCases[i].decoded) << kCases[i].zintData;
         EXPECT_EQ(results[i].symbologyIdentifier, kCases[i].gs1 ? "]C1" : "]C0") << kCases[i].zintData;
     }
+}
+
+TEST(Code128Text, RandomTextsRoundTripNoLongerThanZint) {
+    ASSERT_TRUE(zintAvailable());
+    // Runs of digits of every length between letters, lower case and controls.
+    const std::string alphabet = "0123456789012345678901234567890123456789AZaz \x01\x1F{";
+    std::mt19937 random(128);
+    std::vector<std::string> texts;
+    std::vector<TestRaster> rasters;
+    for (int round = 0; round < 40; ++round) {
+        std::string text(1 + random() % 24, ' ');
+        for (char &c : text) c = alphabet[random() % alphabet.size()];
+        const code128text::Encoded encoded = code128text::encode(text, false);
+        ASSERT_TRUE(encoded.error.empty()) << encoded.error;
+        const int32_t dots = getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
+                                             BARSIZE_CODE128, 2, 0, 0, 1);
+        ASSERT_EQ(dots, 2 * (11 * encoded.values + 13)) << encoded.data;
+        const std::vector<std::string> theirs = zintRows("-b 20", text);
+        ASSERT_FALSE(theirs.empty());
+        EXPECT_LE(dots / 2, static_cast<int>(theirs[0].find_last_of('1')) + 1) << encoded.data;
+        texts.push_back(text);
+        rasters.push_back(rasterFromBarRow("Code128"));
+    }
+    const std::vector<DecodeResult> results = decodeRasters(rasters);
+    for (size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].bytes, texts[i]) << i;
 }
 
 TEST(Code128Text, RefusesWhatCode128CannotHold) {
