@@ -26,7 +26,7 @@ CMAKE_ARGS ?=
 WEB_PACKAGES = emscripten node-acorn chromium
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev \
+DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libcli11-dev nlohmann-json3-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip
 
 .PHONY: all build demo web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
@@ -37,7 +37,7 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-demo: build
+demo: test-deps build
 	@./cli/demo.sh $(BUILD)/cli/barsize
 
 # Debian packages and the pinned npm decoder, each only when missing.
@@ -45,7 +45,7 @@ test-deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; fi
+	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; fi
 	@if [ ! -d tests/decoder/node_modules/zxing-wasm ]; then cd tests/decoder && npm ci --no-audit --no-fund; fi
 
 test-main: test-deps build

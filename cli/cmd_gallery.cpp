@@ -2,12 +2,14 @@
 // index.html giving each one's data and reported size.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "barsize.h"
-#include "cli_common.h"
 #include "commands.h"
+#include "options.h"
 #include "symbol_drawing.h"
 #include "symbology_names.h"
 
@@ -57,17 +59,10 @@ constexpr GalleryEntry kGallery[] = {
      BARSIZE_SUB_EXPANDED_STACKED, "(01)09501101530003(15)251231(10)ABC123"},
 };
 
-const char *const kUsage =
-    "usage: barsize gallery DIR [--dpi N] [--pbm]\n\n"
-    "Writes one PNG picture of every symbology and variant into DIR, and\n"
-    "DIR/index.html showing each with its data and its size in dots and mm.\n"
-    "  --pbm              also write each picture as PBM\n"
-    "  --dpi N            printer resolution for millimetres (default 203)\n";
-
 DrawnSymbol draw(const GalleryEntry &e) {
     switch (e.kind) {
         case Kind::Linear:
-            return drawLinearSymbol(e.code, e.data, 2, 60);
+            return drawPrintedLinear(e.code, e.data, 2, 60, 2, 12);  // text below
         case Kind::Qr: {
             const QrParams params = {static_cast<uint16_t>(e.code == 1 ? 49 : 50), 4, 49};
             return drawQrSymbol(e.data, params);
@@ -97,61 +92,59 @@ std::string htmlEscape(const std::string &text) {
 
 }  // namespace
 
-int runGallery(const Args &args) {
-    std::string dir, error;
-    bool pbm = false;
-    long dpi = 203;
-    for (size_t i = 0; i < args.size() && error.empty();) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            std::printf("%s", kUsage);
-            return kExitOk;
-        }
-        if (args[i] == "--pbm") {
-            pbm = true;
-            ++i;
-        } else if (args[i] == "--dpi") {
-            takeIntInRange(args, i, dpi, 1, 10000, "1 to 10000", error);
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            error = "unknown option " + args[i];
-        } else if (dir.empty()) {
-            dir = args[i++];
-        } else {
-            error = "too many arguments";
-        }
+Outcome runGallery(const Args &args) {
+    const char *description =
+        "Writes one PNG picture of every symbology and variant into DIR, and\n"
+        "DIR/index.html showing each with its data and its size in dots and mm.";
+    CLI::App app(description, "barsize gallery");
+    describe(app, description, "");
+    std::string dir;
+    bool pbm = false, json = false;
+    int dpi = 203;
+    app.add_option("DIR", dir, "the folder to write (created if missing)")->required();
+    app.add_flag("--pbm", pbm, "also write each picture as PBM");
+    app.add_flag("--json", json, "print one JSON object listing the pictures");
+    app.add_option("--dpi", dpi, "printer resolution for millimetres (default 203)")
+        ->check(CLI::Range(1, 10000))->option_text("N");
+    CommonOptions unused;
+    Outcome out;
+    if (!parseArguments(app, "gallery", args, unused, out)) return out;
+    out.wantsJson = json;
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        setFailure(out, kExitRefused, "cannot create " + dir + ": " + std::strerror(errno));
+        return out;
     }
-    if (error.empty() && dir.empty()) error = "missing DIR";
-    if (!error.empty()) {
-        return usageError("gallery", error);
-    }
-    mkdir(dir.c_str(), 0755);
 
-    std::string rows;
-    int failures = 0;
+    std::string rows, error;
+    Json pictures = Json::array();
     for (const GalleryEntry &e : kGallery) {
         const DrawnSymbol drawn = draw(e);
         if (drawn.status != 0) {
-            std::fprintf(stderr, "barsize gallery: %s refused its data (status %d)\n", e.title,
-                         drawn.status);
-            ++failures;
+            out.warnings.push_back(std::string(e.title) + " refused its data (status " +
+                                   std::to_string(drawn.status) + ")");
+            out.exitCode = kExitRefused;
             continue;
         }
         const int quiet = 4 * drawn.moduleDots;
         const std::string base = dir + "/" + e.file;
-        if (!writeImage(base + ".png", drawn.picture, drawn.scale, drawn.scale, quiet, quiet, error) ||
-            (pbm && !writeImage(base + ".pbm", drawn.picture, drawn.scale, drawn.scale, quiet, quiet,
+        if (!writeImage(base + ".png", "", drawn.picture, drawn.scale, drawn.scale, quiet, quiet, error) ||
+            (pbm && !writeImage(base + ".pbm", "", drawn.picture, drawn.scale, drawn.scale, quiet, quiet,
                                 error))) {
-            std::fprintf(stderr, "barsize gallery: %s\n", error.c_str());
-            return kExitUsage;
+            setFailure(out, kExitRefused, error);
+            return out;
         }
-        const int d = static_cast<int>(dpi);
         rows += "<tr><td><img src=\"" + std::string(e.file) + ".png\" alt=\"" + e.title +
                 "\"></td><td><b>" + e.title + "</b><br><code>" + htmlEscape(printable(e.data)) +
                 "</code></td><td>" + std::to_string(drawn.width) + " &times; " +
-                std::to_string(drawn.height) + " dots<br>" + millimetres(drawn.width, d) +
-                " &times; " + millimetres(drawn.height, d) + " mm at " + std::to_string(d) +
+                std::to_string(drawn.height) + " dots<br>" + millimetreText(drawn.width, dpi) +
+                " &times; " + millimetreText(drawn.height, dpi) + " mm at " + std::to_string(dpi) +
                 " dpi</td></tr>\n";
-        std::printf("%-38s %5ld x %-5ld dots  %s.png\n", e.title, drawn.width, drawn.height,
-                    e.file);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-38s %5ld x %-5ld dots  %s.png", e.title, drawn.width,
+                      drawn.height, e.file);
+        out.lines.push_back(line);
+        pictures.push_back({{"file", std::string(e.file) + ".png"}, {"title", e.title},
+                            {"width", drawn.width}, {"height", drawn.height}});
     }
     std::ofstream html(dir + "/index.html");
     html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>barsize gallery</title>\n"
@@ -161,12 +154,16 @@ int runGallery(const Args &args) {
             "picture pixel per printer dot, with its reported size (linear symbols: bar width; "
             "heights of linear pictures are the drawn bar height).</p>\n<table>\n"
          << rows << "</table></body></html>\n";
+    html.close();
     if (!html) {
-        std::fprintf(stderr, "barsize gallery: cannot write %s/index.html\n", dir.c_str());
-        return kExitUsage;
+        setFailure(out, kExitRefused, "cannot write " + dir + "/index.html");
+        return out;
     }
-    std::printf("gallery written to %s/index.html\n", dir.c_str());
-    return failures == 0 ? kExitOk : kExitRefused;
+    out.lines.push_back("gallery written to " + dir + "/index.html");
+    out.json["directory"] = dir;
+    out.json["pictures"] = pictures;
+    if (out.exitCode != kExitOk) out.error = "some symbols were refused";
+    return out;
 }
 
 }  // namespace barsize::cli

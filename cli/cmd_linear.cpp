@@ -1,143 +1,210 @@
 // barsize width and barsize render: the width in dots of a linear barcode,
 // and its picture as the printer prints it (one pixel per dot).
-#include <cstdio>
-#include <cstdlib>
-
 #include "barsize.h"
-#include "cli_common.h"
+#include "code128_text.h"
 #include "commands.h"
+#include "data_gate.h"
+#include "input.h"
 #include "linear_status_text.h"
+#include "options.h"
 #include "symbol_drawing.h"
 #include "symbology_names.h"
+#include "validation.h"
 
 namespace barsize::cli {
 
 namespace {
 
-const char *const kWidthUsage =
-    "usage: barsize width SYMBOLOGY [DATA] [options]\n\n"
-    "Width in printer dots of a linear barcode, without quiet zones.\n";
-const char *const kRenderUsage =
-    "usage: barsize render SYMBOLOGY [DATA] -o FILE [options]\n\n"
+const char *const kWidthText =
+    "Width in printer dots of a linear barcode, without quiet zones.";
+const char *const kRenderText =
     "Draws a linear barcode, one picture pixel per printer dot, to FILE (.png,\n"
-    ".svg or .pbm) and prints the width of its bars in dots.\n";
-const char *const kOptions =
-    "SYMBOLOGY: %s\n\n"
-    "Options:\n"
-    "  --module N         module (narrow bar) width in dots, 2 to 6 (default 2;\n"
-    "                     DataBar: 1 to 8)\n"
-    "  --hri N            HRI text position: 0 none (default), 1 above, 2 below, 3 both\n"
-    "  --hri-char N       HRI character width: 0 (12 dots, default), 1 (9), 2 (8),\n"
-    "                     or 6 to 32 dots\n"
-    "  --measure M        max (0, default for width): larger of bars and text;\n"
-    "                     bars (1, always for render); text (2)\n"
-    "  --height N         bar height of the picture in dots, 1 to 4000 (default 80)\n"
-    "  (the picture's quiet zone is in modules, default 10)\n"
-    "%s";
+    ".svg or .pbm; '-' for stdout) and prints the width of its bars in dots.\n"
+    "With --hri the picture holds the text in the printer's character cells and\n"
+    "UPC/EAN guard bars reach below the others, as printed. The picture's quiet\n"
+    "zone defaults to 10 modules.";
 
-constexpr int kDefaultQuietModules = 10;
-
-bool parseMeasure(const std::string &text, long &measure) {
-    if (text == "max") measure = 0;
-    else if (text == "bars") measure = 1;
-    else if (text == "text") measure = 2;
-    else {
-        char *end = nullptr;
-        measure = std::strtol(text.c_str(), &end, 10);
-        return !text.empty() && *end == '\0';
-    }
-    return true;
+std::string footer() {
+    return std::string("SYMBOLOGY: ") + kLinearSymbologyNames +
+           "\n\n"
+           "Code 128 data is raw by default: it starts with {A, {B or {C (the start\n"
+           "set); in sets A and B each byte is a character, in set C each byte is one\n"
+           "code value 0 to 99 (the byte '1' is the value 49). Escapes: {1 {2 {3 {4\n"
+           "FNC1 to FNC4, {S shift (next character from the other of sets A and B),\n"
+           "{A {B {C change set, {{ the character '{' (set B). With --text the data is\n"
+           "plain ASCII text and the tool writes the shortest Code 128 data for it;\n"
+           "--gs1 takes a GS1 element string such as (01)09501101530003(10)AB12 and\n"
+           "adds FNC1 first and after each variable-length field.\n\n"
+           "UPC-A, UPC-E, EAN-13 and EAN-8 check digits and the element strings of\n"
+           "--gs1 and databar-expanded are checked: a finding is a warning, a refusal\n"
+           "with --strict.\n\n" +
+           kDataHelp;
 }
 
-int runLinear(const Args &args, bool render) {
-    const char *command = render ? "render" : "width";
-    CommonOptions common;
-    std::vector<std::string> positionals;
-    long module = 2, hri = 0, hriChar = 0, measure = render ? 1 : 0, height = 80;
-    std::string error;
-    for (size_t i = 0; i < args.size() && error.empty();) {
-        const std::string &a = args[i];
-        if (takeCommonOption(args, i, common, error)) continue;
-        if (a == "--module") takeIntValue(args, i, module, error);
-        else if (a == "--hri") takeIntValue(args, i, hri, error);
-        else if (a == "--hri-char") takeIntValue(args, i, hriChar, error);
-        else if (a == "--height") {
-            takeIntInRange(args, i, height, 1, 4000, "1 to 4000 dots", error);
-        } else if (a == "--measure") {
-            if (i + 1 >= args.size() || !parseMeasure(args[i + 1], measure))
-                error = "--measure takes max, bars, text or 0 to 2";
-            i += 2;
-        } else {
-            takeOperand(args, i, positionals, error);
+// Plain text or a GS1 element string to raw Code 128 data; "" on success.
+std::string code128FromText(const std::string &text, bool gs1, std::string &raw, int &values) {
+    std::string plain = text;
+    if (gs1) {
+        // (AI)value(AI)value: FNC1 first and after each variable-length field.
+        plain = std::string(1, code128text::kFnc1);
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] != '(') return "a GS1 element string starts each field with (AI)";
+            const size_t close = text.find(')', i);
+            if (close == std::string::npos) return "a GS1 application identifier lacks its ')'";
+            const std::string ai = text.substr(i + 1, close - i - 1);
+            size_t end = text.find('(', close);
+            if (end == std::string::npos) end = text.size();
+            plain += ai + text.substr(close + 1, end - close - 1);
+            static const char *const kFixed[] = {"00", "01", "02", "03", "04", "11", "12", "13",
+                                                 "14", "15", "16", "17", "18", "19", "20", "31",
+                                                 "32", "33", "34", "35", "36", "41"};
+            bool fixed = false;
+            for (const char *f : kFixed) fixed = fixed || ai.compare(0, 2, f) == 0;
+            if (!fixed && end < text.size()) plain.push_back(code128text::kFnc1);
+            i = end;
         }
     }
-    if (common.help) {
-        std::printf("%s", render ? kRenderUsage : kWidthUsage);
-        std::printf(kOptions, kLinearSymbologyNames, kCommonOptionsHelp);
-        return kExitOk;
-    }
-    if (error.empty() && positionals.empty()) error = "missing SYMBOLOGY";
-    if (error.empty() && positionals.size() > 2) error = "too many arguments";
-    int symbology = -1;
-    if (error.empty()) {
-        symbology = symbologyFromName(positionals[0]);
-        if (symbology < 0)
-            error = "unknown symbology '" + positionals[0] + "'";
-        else if (!(symbology <= 8 || (symbology >= 75 && symbology <= 78)))
-            error = symbologyName(symbology) + " is not a linear symbology (see barsize qr, pdf417, databar)";
-    }
-    if (error.empty() && render && common.output.empty()) error = "missing -o FILE";
-    std::string data;
-    if (error.empty()) readData(common, positionals, 1, data, error);
-    if (!error.empty()) {
-        return usageError(command, error);
-    }
+    const code128text::Encoded encoded = code128text::encode(plain, gs1);
+    if (!encoded.error.empty()) return encoded.error;
+    if (encoded.data.size() > 255)
+        return "the text needs " + std::to_string(encoded.data.size()) +
+               " bytes of Code 128 data, more than the 255 the library takes";
+    raw = encoded.data;
+    values = encoded.values;
+    return "";
+}
 
+Outcome runLinear(const Args &args, bool render) {
+    const std::string command = render ? "render" : "width";
+    CLI::App app(render ? kRenderText : kWidthText, "barsize " + command);
+    describe(app, render ? kRenderText : kWidthText, footer());
+    CommonOptions common;
+    std::string symbologyText, measureText = render ? "bars" : "max";
+    int module = -1, hri = 0, hriChar = 0, height = 80;
+    bool text = false, gs1 = false;
+    app.add_option("SYMBOLOGY", symbologyText, "the symbology (see below)")->required();
+    addCommonOptions(app, common, render);
+    app.add_option("--module", module, "module (narrow bar) width in dots: 2 to 6 (default 2);\n"
+                                       "GS1 DataBar 1 to 8 (default 3)")->option_text("N");
+    app.add_option("--hri", hri, "HRI text position: 0 none (default), 1 above, 2 below,\n3 both")
+        ->option_text("N");
+    app.add_option("--hri-char", hriChar, "HRI character width: 0 (12 dots, default), 1 (9),\n"
+                                          "2 (8), or 6 to 32 dots")->option_text("N");
+    if (!render) {
+        app.add_option("--measure", measureText, "max (0, default): larger of bars and text;\n"
+                                                 "bars (1); text (2)")
+            ->check(CLI::IsMember({"max", "bars", "text", "0", "1", "2"}))
+            ->option_text("M");
+    } else {
+        app.add_option("--height", height, "bar height of the picture in dots (default 80)")
+            ->check(CLI::Range(1, 4000))->option_text("N");
+    }
+    app.add_flag("--text", text, "Code 128: DATA is plain text; the tool writes the shortest\nsymbol");
+    app.add_flag("--gs1", gs1, "Code 128: DATA is a GS1 element string (FNC1 added)");
+    Outcome out;
+    if (!parseArguments(app, command, args, common, out)) return out;
+    const long measure = measureText == "max" || measureText == "0" ? 0
+                       : measureText == "bars" || measureText == "1" ? 1 : 2;
+
+    const int symbology = symbologyFromName(symbologyText);
+    if (symbology < 0) {
+        setFailure(out, kExitUsage, "unknown symbology '" + symbologyText + "'");
+        return out;
+    }
+    const bool dataBar = symbology >= 75 && symbology <= 78;
+    if (!(symbology <= 8 || dataBar)) {
+        setFailure(out, kExitUsage, symbologyName(symbology) +
+                                        " is not a linear symbology (see barsize qr, pdf417, databar)");
+        return out;
+    }
+    if ((text || gs1) && symbology != BARSIZE_CODE128) {
+        setFailure(out, kExitUsage, "--text and --gs1 are for Code 128");
+        return out;
+    }
+    if (text && gs1) {
+        setFailure(out, kExitUsage, "give --text or --gs1, not both");
+        return out;
+    }
+    if (module < 0) module = defaultModuleWidth(symbology);
+    if (dataBar && (module < 1 || module > 8)) {
+        setFailure(out, kExitUsage, "GS1 DataBar module width must be 1 to 8 dots");
+        return out;
+    }
+    if (dataBar && hri != 0) {
+        setFailure(out, kExitUsage, "GS1 DataBar symbols are measured without HRI text");
+        return out;
+    }
+    if (render && common.output.empty()) {
+        setFailure(out, kExitUsage, "missing -o FILE");
+        return out;
+    }
+    out.pictureOnStdout = common.output == "-";
+    std::string data;
+    if (!readData(common, data, out)) return out;
     const std::string name = symbologyName(symbology);
-    const int32_t result = getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
-                                           static_cast<int32_t>(module), static_cast<int32_t>(hri),
-                                           static_cast<int32_t>(hriChar),
+    out.json["symbology"] = name;
+    out.json["code"] = symbology;
+    addDataFields(out.json, data);
+
+    std::string encoded = data;
+    int values = 0;
+    if (text || gs1) {
+        const std::string problem = code128FromText(data, gs1, encoded, values);
+        if (!problem.empty()) {
+            setFailure(out, kExitRefused, problem);
+            return out;
+        }
+    }
+    std::vector<std::string> warnings = checkDigitWarnings(symbology, data);
+    if (symbology == BARSIZE_CODE128 && !text && !gs1) warnings = code128RawWarnings(data);
+    if (symbology == BARSIZE_DATABAR_EXPANDED || gs1) warnings = elementStringWarnings(data);
+    if (!admitData(out, common.strict, symbology, 0, encoded, warnings)) return out;
+
+    const int32_t result = getBarCodeWidth(encoded.data(), static_cast<int32_t>(encoded.size()),
+                                           symbology, module, hri, hriChar,
                                            static_cast<int32_t>(measure));
     if (result < 0) {
-        const int exitCode = reportRefusal(command, common, name, data, result,
-                                           explainLinearStatus(symbology, result, data));
+        setRefusal(out, result, explainLinearStatus(symbology, result, encoded));
         // Parameter statuses are the caller's mistake, not the data's.
-        const bool parameter = symbology <= 8 && result >= -6 && result <= -3;
-        return parameter ? kExitUsage : exitCode;
+        if (symbology <= 8 && result >= -6 && result <= -3) out.exitCode = kExitUsage;
+        return out;
     }
+    addSizeFields(out.json, result, -1, common.dpi);
+    out.json["module"] = module;
+    out.json["measure"] = measure == 0 ? "max" : measure == 1 ? "bars" : "text";
+    if (text || gs1) {
+        addDataFields(out.json["code128"] = Json::object(), encoded);
+        out.json["code128"]["values"] = values;
+    }
+    std::string title = name;
+    out.lines.push_back(summaryLine(name, data, result, -1, common.dpi));
+    if (text || gs1)
+        out.lines.push_back("Code 128 data: \"" + printable(encoded) + "\" (" +
+                            std::to_string(values) + " code values with start and check)");
 
-    DrawnSymbol drawn;
     if (!common.output.empty()) {
-        drawn = drawLinearSymbol(symbology, data, static_cast<int>(module), static_cast<int>(height));
-        const int quiet = (common.quietZone < 0 ? kDefaultQuietModules : common.quietZone) *
-                          drawn.moduleDots;
+        static const int kHriDots[] = {12, 9, 8};
+        const int charDots = hriChar >= 0 && hriChar <= 2 ? kHriDots[hriChar] : hriChar;
+        const DrawnSymbol drawn = drawPrintedLinear(symbology, encoded, module, height, hri, charDots);
+        const int quiet = (common.quietZone < 0 ? 10 : common.quietZone) * drawn.moduleDots;
+        std::string error;
         if (drawn.status != 0 ||
-            !writeImage(common.output, drawn.picture, 1, 1, quiet, quiet, error)) {
-            std::fprintf(stderr, "barsize %s: %s\n", command,
-                         error.empty() ? "the symbol could not be drawn" : error.c_str());
-            return kExitUsage;
+            !writeImage(common.output, common.format, drawn.picture, 1, 1, quiet, quiet, error)) {
+            setFailure(out, kExitRefused, error.empty() ? "the symbol could not be drawn" : error);
+            return out;
         }
+        out.json["pictureHeight"] = drawn.picture.height;
+        out.json["file"] = common.output;
+        if (common.output != "-") out.lines.push_back("wrote " + common.output);
     }
-    if (common.json) {
-        JsonFields fields = commonJsonFields(name, data, 0, result, -1, common.dpi);
-        fields.push_back({"code", jsonNumber(symbology)});
-        fields.push_back({"measure", jsonString(measure == 0 ? "max" : measure == 1 ? "bars" : "text")});
-        if (!common.output.empty()) {
-            fields.push_back({"pictureHeight", jsonNumber(drawn.picture.height)});
-            fields.push_back({"file", jsonString(common.output)});
-        }
-        std::printf("%s\n", jsonObject(fields).c_str());
-        return kExitOk;
-    }
-    std::printf("%s\n", summaryLine(name, data, result, -1, common.dpi).c_str());
-    if (!common.output.empty()) std::printf("wrote %s\n", common.output.c_str());
-    return kExitOk;
+    return out;
 }
 
 }  // namespace
 
-int runWidth(const Args &args) { return runLinear(args, false); }
+Outcome runWidth(const Args &args) { return runLinear(args, false); }
 
-int runRender(const Args &args) { return runLinear(args, true); }
+Outcome runRender(const Args &args) { return runLinear(args, true); }
 
 }  // namespace barsize::cli

@@ -1,40 +1,28 @@
 // barsize pdf417: encode a PDF417 symbol the way the printer prints it,
 // report its rows, columns, error-correction level, codewords and size, and
 // draw it.
-#include <cstdio>
-#include <string>
-
 #include "barsize.h"
-#include "cli_common.h"
 #include "commands.h"
-#include "pdf417/pdf417.h"
+#include "data_gate.h"
+#include "encoder_internals.h"
+#include "input.h"
+#include "options.h"
 #include "symbol_drawing.h"
+#include "symbology_names.h"
 
 namespace barsize::cli {
 
 namespace {
 
-const char *const kUsage =
-    "usage: barsize pdf417 [DATA] [options]\n\n"
+const char *const kDescription =
     "Encodes a PDF417 symbol the way the printer prints it and reports its rows,\n"
     "data columns, error-correction level, codewords and size in dots (the width\n"
-    "counts the printer's 5 extra dots).\n\n"
-    "Options:\n"
-    "  --columns N        data columns, 1 to 30; 0 = automatic (default 0)\n"
-    "  --rows N           rows, 3 to 90; 0 = automatic (default 0). With both\n"
-    "                     --columns and --rows the layout is fixed\n"
-    "  --module N         module width in dots, 1 to 8 (default 3)\n"
-    "  --row-height N     row height in module widths, 1 to 8 (default 3)\n"
-    "  --level N          error-correction level 0 to 8 (default 1)\n"
-    "  --ratio PERCENT    error correction as a share of the data instead of a\n"
-    "                     level: 10 to 400, in steps of 10\n"
-    "  --truncated        truncated symbol (no right row indicator, one-bar stop)\n"
-    "%s"
-    "The picture's quiet zone defaults to 2 modules.\n";
+    "counts the printer's 5 extra dots). The picture's quiet zone defaults to 2\n"
+    "modules.";
 
 std::string statusText(int status) {
     switch (status) {
-        case BARSIZE_E_PDF417_NO_DATA: return "no data (or more than 65,532 bytes)";
+        case BARSIZE_E_PDF417_NO_DATA: return "no data";
         case BARSIZE_E_PDF417_NO_LAYOUT: return "no layout within the limits holds the symbol";
         case BARSIZE_E_PDF417_TOO_LONG: return "the data does not fit in the symbol";
         case BARSIZE_E_PDF417_NO_ROOM:
@@ -43,105 +31,99 @@ std::string statusText(int status) {
     }
 }
 
-// Reads an integer option and checks its range.
-
 }  // namespace
 
-int runPdf417(const Args &args) {
+Outcome runPdf417(const Args &args) {
+    CLI::App app(kDescription, "barsize pdf417");
+    describe(app, kDescription, kDataHelp);
     CommonOptions common;
-    std::vector<std::string> positionals;
-    long columns = 0, rows = 0, module = 3, rowHeight = 3, level = 1, ratio = 0;
-    bool truncated = false, levelGiven = false;
-    std::string error;
-    for (size_t i = 0; i < args.size() && error.empty();) {
-        const std::string &a = args[i];
-        if (takeCommonOption(args, i, common, error)) continue;
-        if (a == "--columns") {
-            takeIntInRange(args, i, columns, 0, 30, "0 to 30", error);
-        } else if (a == "--rows") {
-            takeIntInRange(args, i, rows, 0, 90, "0 or 3 to 90", error);
-            if (error.empty() && rows > 0 && rows < 3) error = "--rows takes 0 or 3 to 90";
-        } else if (a == "--module") {
-            takeIntInRange(args, i, module, 1, 8, "1 to 8", error);
-        } else if (a == "--row-height") {
-            takeIntInRange(args, i, rowHeight, 1, 8, "1 to 8", error);
-        } else if (a == "--level") {
-            takeIntInRange(args, i, level, 0, 8, "0 to 8", error);
-            levelGiven = true;
-        } else if (a == "--ratio") {
-            takeIntInRange(args, i, ratio, 10, 400, "10 to 400 (percent, in steps of 10)", error);
-            if (error.empty() && ratio % 10 != 0) error = "--ratio takes 10 to 400 in steps of 10";
-        } else if (a == "--truncated") {
-            truncated = true;
-            ++i;
-        } else {
-            takeOperand(args, i, positionals, error);
-        }
+    int columns = 0, rows = 0, module = defaultModuleWidth(BARSIZE_PDF417), rowHeight = 3, level = 1,
+        ratio = 0;
+    bool truncated = false;
+    addCommonOptions(app, common);
+    app.add_option("--columns", columns, "data columns, 1 to 30; 0 = automatic (default)")
+        ->check(CLI::Range(0, 30))->option_text("N");
+    app.add_option("--rows", rows, "rows, 3 to 90; 0 = automatic (default). With both\n"
+                                   "--columns and --rows the layout is fixed")
+        ->check(CLI::Range(0, 90))->option_text("N");
+    app.add_option("--module", module, "module width in dots, 1 to 8 (default 3)")
+        ->check(CLI::Range(1, 8))->option_text("N");
+    app.add_option("--row-height", rowHeight, "row height in module widths, 1 to 8 (default 3)")
+        ->check(CLI::Range(1, 8))->option_text("N");
+    CLI::Option *levelOption = app.add_option("--level", level, "error-correction level 0 to 8 (default 1)")
+        ->check(CLI::Range(0, 8))->option_text("N");
+    app.add_option("--ratio", ratio, "error correction as a share of the data instead of a\n"
+                                     "level: 10 to 400 percent, in steps of 10")
+        ->check(CLI::Range(10, 400))->excludes(levelOption)->option_text("PERCENT");
+    app.add_flag("--truncated", truncated, "truncated symbol (no right row indicator, one-bar stop)");
+    Outcome out;
+    if (!parseArguments(app, "pdf417", args, common, out)) return out;
+    if (rows > 0 && rows < 3) {
+        setFailure(out, kExitUsage, "--rows takes 0 or 3 to 90");
+        return out;
     }
-    if (common.help) {
-        std::printf(kUsage, kCommonOptionsHelp);
-        return kExitOk;
+    if (ratio % 10 != 0) {
+        setFailure(out, kExitUsage, "--ratio takes 10 to 400 in steps of 10");
+        return out;
     }
-    if (error.empty() && levelGiven && ratio != 0) error = "give --level or --ratio, not both";
-    if (error.empty() && positionals.size() > 1) error = "too many arguments";
+    out.pictureOnStdout = common.output == "-";
     std::string data;
-    if (error.empty()) readData(common, positionals, 0, data, error);
-    if (!error.empty()) {
-        return usageError("pdf417", error);
-    }
+    if (!readData(common, data, out)) return out;
+    out.json["symbology"] = "PDF417";
+    addDataFields(out.json, data);
+    if (!admitData(out, common.strict, BARSIZE_PDF417, 0, data, {})) return out;
 
     const bool byRatio = ratio != 0;
-    const Pdf417Params params = {static_cast<uint16_t>(columns),
-                                 static_cast<uint16_t>(rows),
-                                 static_cast<uint16_t>(module),
-                                 static_cast<uint16_t>(rowHeight),
+    const Pdf417Params params = {static_cast<uint16_t>(columns), static_cast<uint16_t>(rows),
+                                 static_cast<uint16_t>(module), static_cast<uint16_t>(rowHeight),
                                  static_cast<uint16_t>(byRatio ? 1 : 0),
                                  static_cast<uint16_t>(byRatio ? ratio / 10 : level),
                                  static_cast<uint16_t>(truncated ? 1 : 0)};
     const DrawnSymbol drawn = drawPdf417Symbol(data, params);
-    const int status = drawn.status;
-    const std::string ecText = byRatio ? std::to_string(ratio) + " %" : "level " + std::to_string(level);
-    if (status != 0) return reportRefusal("pdf417", common, "PDF417", data, status, statusText(status));
-
-    const pdf417::Pdf417Summary &s = pdf417::lastPdf417Summary();
-    const long dotsWide = drawn.width, dotsHigh = drawn.height;
+    if (drawn.status != 0) {
+        setRefusal(out, drawn.status, statusText(drawn.status));
+        return out;
+    }
+    const Pdf417Facts s = lastPdf417Facts();
     if (!common.output.empty()) {
         // The picture is in dots; the quiet zone is given in modules.
         const int quiet = (common.quietZone < 0 ? 2 : common.quietZone) * s.moduleWidth;
-        if (!writeImage(common.output, drawn.picture, 1, 1, quiet, quiet, error)) {
-            std::fprintf(stderr, "barsize pdf417: %s\n", error.c_str());
-            return kExitUsage;
+        std::string error;
+        if (!writeImage(common.output, common.format, drawn.picture, 1, 1, quiet, quiet, error)) {
+            setFailure(out, kExitRefused, error);
+            return out;
         }
     }
     const char *type = s.symbolType == 1 ? "truncated" : "standard";
-    if (common.json) {
-        JsonFields fields = commonJsonFields("PDF417", data, 0, dotsWide, dotsHigh, common.dpi);
-        fields.insert(fields.end(), {{"type", jsonString(type)},
-                                     {"rows", jsonNumber(s.rows)},
-                                     {"columns", jsonNumber(s.dataColumns)},
-                                     {"level", jsonNumber(s.level)},
-                                     {"dataCodewords", jsonNumber(s.dataCodewords)},
-                                     {"padCodewords", jsonNumber(s.padCodewords)},
-                                     {"ecCodewords", jsonNumber(s.ecCodewords)},
-                                     {"modulesWide", jsonNumber(s.widthModules)},
-                                     {"moduleWidth", jsonNumber(s.moduleWidth)},
-                                     {"rowHeight", jsonNumber(s.rowHeightDots)}});
-        if (!common.output.empty()) fields.push_back({"file", jsonString(common.output)});
-        std::printf("%s\n", jsonObject(fields).c_str());
-        return kExitOk;
-    }
-    std::printf("%s\n",
-                summaryLine(std::string("PDF417 ") + type, data, dotsWide, dotsHigh, common.dpi).c_str());
-    std::printf("%d rows x %d data columns, error-correction level %d%s\n", s.rows, s.dataColumns,
-                s.level, byRatio ? (" (ratio " + ecText + ")").c_str() : "");
-    std::printf("codewords: %d data (length descriptor included), %d pad, %d error correction\n",
-                s.dataCodewords, s.padCodewords, s.ecCodewords);
-    std::printf("modules: %d wide, %d dots each; rows %d dots high\n", s.widthModules,
-                s.moduleWidth, s.rowHeightDots);
-    std::printf("the width counts %d dots beyond the modules\n",
-                static_cast<int>(dotsWide - s.widthModules * s.moduleWidth));
-    if (!common.output.empty()) std::printf("wrote %s\n", common.output.c_str());
-    return kExitOk;
+    addSizeFields(out.json, drawn.width, drawn.height, common.dpi);
+    out.json["type"] = type;
+    out.json["rows"] = s.rows;
+    out.json["columns"] = s.dataColumns;
+    out.json["level"] = s.level;
+    out.json["dataCodewords"] = s.dataCodewords;
+    out.json["padCodewords"] = s.padCodewords;
+    out.json["ecCodewords"] = s.ecCodewords;
+    out.json["modulesWide"] = s.widthModules;
+    out.json["moduleWidth"] = s.moduleWidth;
+    out.json["rowHeight"] = s.rowHeightDots;
+    if (!common.output.empty()) out.json["file"] = common.output;
+
+    out.lines.push_back(summaryLine(std::string("PDF417 ") + type, data, drawn.width, drawn.height,
+                                    common.dpi));
+    out.lines.push_back(std::to_string(s.rows) + " rows x " + std::to_string(s.dataColumns) +
+                        " data columns, error-correction level " + std::to_string(s.level) +
+                        (byRatio ? " (ratio " + std::to_string(ratio) + " %)" : ""));
+    out.lines.push_back("codewords: " + std::to_string(s.dataCodewords) +
+                        " data (length descriptor included), " + std::to_string(s.padCodewords) +
+                        " pad, " + std::to_string(s.ecCodewords) + " error correction");
+    out.lines.push_back("modules: " + std::to_string(s.widthModules) + " wide, " +
+                        std::to_string(s.moduleWidth) + " dots each; rows " +
+                        std::to_string(s.rowHeightDots) + " dots high");
+    out.lines.push_back("the width counts " +
+                        std::to_string(drawn.width - s.widthModules * s.moduleWidth) +
+                        " dots beyond the modules");
+    if (!common.output.empty() && common.output != "-") out.lines.push_back("wrote " + common.output);
+    return out;
 }
 
 }  // namespace barsize::cli

@@ -1,45 +1,25 @@
 // barsize qr: encode a QR Code (Model 1 or 2), report its geometry and
 // segments, and draw it.
-#include <cstdio>
-#include <string>
+#include <cctype>
 
 #include "barsize.h"
-#include "cli_common.h"
 #include "commands.h"
-#include "qrcode/qr_state.h"
+#include "data_gate.h"
+#include "encoder_internals.h"
+#include "input.h"
+#include "options.h"
+#include "picture.h"
+#include "symbology_names.h"
 
 namespace barsize::cli {
 
 namespace {
 
-const char *const kUsage =
-    "usage: barsize qr [DATA] [options]\n\n"
+const char *const kDescription =
     "Encodes a QR Code the way the printer prints it (smallest version, mask\n"
     "pattern 000, no quiet zone in the size) and reports its version, size in\n"
-    "modules and dots, and the segments the data was cut into.\n\n"
-    "Options:\n"
-    "  --model N          1 or 2 (default 2)\n"
-    "  --module N         dots per module, 1 to 16 (default 4)\n"
-    "  --level L          error correction: L, M, Q or H, or 0 to 3 (default L)\n"
-    "%s"
-    "The picture's quiet zone defaults to 4 modules.\n";
-
-const char *const kModeNames[] = {"numeric", "alphanumeric", "byte", "kanji"};
-
-bool parseLevel(const std::string &text, long &level) {
-    static const char kLetters[] = "LMQH";
-    for (int i = 0; i < 4; ++i) {
-        if (text.size() == 1 && (text[0] == kLetters[i] || text[0] == kLetters[i] + 32)) {
-            level = i;
-            return true;
-        }
-    }
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '3') {
-        level = text[0] - '0';
-        return true;
-    }
-    return false;
-}
+    "modules and dots, and the segments the data was cut into. Data of up to\n"
+    "7,089 bytes; the picture's quiet zone defaults to 4 modules.";
 
 std::string statusText(int status) {
     switch (status) {
@@ -51,104 +31,80 @@ std::string statusText(int status) {
     }
 }
 
-// "byte 3, numeric 10" and its JSON form, from the encoder's segment list.
-void describeSegments(std::string &text, std::string &json) {
-    const qrcode::QrState &s = qrcode::qrState;
-    json = "[";
-    for (int i = 0; i < s.segmentCount; ++i) {
-        const qrcode::QrSegment &seg = s.segmentList[i];
-        const int characters = seg.mode == qrcode::Kanji ? seg.length / 2 : seg.length;
-        if (i) {
-            text += ", ";
-            json += ",";
-        }
-        text += std::string(kModeNames[seg.mode]) + " " + std::to_string(characters);
-        json += jsonObject({{"mode", jsonString(kModeNames[seg.mode])},
-                            {"characters", jsonNumber(characters)},
-                            {"bytes", jsonNumber(seg.length)}});
-    }
-    json += "]";
-}
-
 }  // namespace
 
-int runQr(const Args &args) {
+Outcome runQr(const Args &args) {
+    CLI::App app(kDescription, "barsize qr");
+    describe(app, kDescription, kDataHelp);
     CommonOptions common;
-    std::vector<std::string> positionals;
-    long model = 2, module = 4, level = 0;
-    std::string error;
-    for (size_t i = 0; i < args.size() && error.empty();) {
-        const std::string &a = args[i];
-        if (takeCommonOption(args, i, common, error)) continue;
-        if (a == "--model") {
-            if (takeIntValue(args, i, model, error) && model != 1 && model != 2)
-                error = "--model takes 1 or 2";
-        } else if (a == "--module") {
-            takeIntInRange(args, i, module, 1, 16, "1 to 16", error);
-        } else if (a == "--level") {
-            if (i + 1 >= args.size() || !parseLevel(args[i + 1], level))
-                error = "--level takes L, M, Q, H or 0 to 3";
-            i += 2;
-        } else {
-            takeOperand(args, i, positionals, error);
-        }
-    }
-    if (common.help) {
-        std::printf(kUsage, kCommonOptionsHelp);
-        return kExitOk;
-    }
-    if (error.empty() && positionals.size() > 1) error = "too many arguments";
+    int model = 2, module = defaultModuleWidth(BARSIZE_QRCODE);
+    std::string levelText = "L";
+    addCommonOptions(app, common);
+    app.add_option("--model", model, "1 or 2 (default 2)")->check(CLI::IsMember({1, 2}))->option_text("N");
+    app.add_option("--module", module, "dots per module, 1 to 16 (default 4)")
+        ->check(CLI::Range(1, 16))->option_text("N");
+    app.add_option("--level", levelText, "error correction: L, M, Q or H, or 0 to 3 (default L)")
+        ->check(CLI::IsMember({"L", "M", "Q", "H", "l", "m", "q", "h", "0", "1", "2", "3"}))
+        ->option_text("L");
+    Outcome out;
+    if (!parseArguments(app, "qr", args, common, out)) return out;
+    out.pictureOnStdout = common.output == "-";
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(levelText[0])));
+    const int level = letter >= '0' && letter <= '3' ? letter - '0'
+                    : static_cast<int>(std::string("LMQH").find(letter));
+    const char levelName = "LMQH"[level];
     std::string data;
-    if (error.empty()) readData(common, positionals, 0, data, error);
-    if (!error.empty()) {
-        return usageError("qr", error);
-    }
+    if (!readData(common, data, out)) return out;
+    out.json["symbology"] = "QR Code";
+    addDataFields(out.json, data);
+    if (!admitData(out, common.strict, BARSIZE_QRCODE, 0, data, {})) return out;
 
     const QrParams params = {static_cast<uint16_t>(model), static_cast<uint16_t>(module),
                              static_cast<uint16_t>(level)};
     int16_t width = 0, height = 0, status = 0;
     SymbolImage image{};
-    const int32_t result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
-                                             BARSIZE_QRCODE, 0, &params, &width, &height,
-                                             &status, &image);
-    const char levelName = "LMQH"[level];
-    if (result != 0)
-        return reportRefusal("qr", common, "QR Code", data, status, statusText(status));
-
-    const int version = qrcode::qrState.versionIndex + 1;
+    if (getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_QRCODE, 0, &params,
+                          &width, &height, &status, &image) != 0) {
+        setRefusal(out, status, statusText(status));
+        return out;
+    }
+    const QrFacts facts = lastQrFacts();
     const long dotsWide = static_cast<uint16_t>(width), dotsHigh = static_cast<uint16_t>(height);
-    std::string segmentsText, segmentsJson;
-    describeSegments(segmentsText, segmentsJson);
-
     if (!common.output.empty()) {
         const int quiet = common.quietZone < 0 ? 4 : common.quietZone;
         const Bitmap bitmap = bitmapFromRaster(static_cast<const uint8_t *>(image.pixels), image.width,
                                                image.rowCount, image.bytesPerRow);
-        if (!writeImage(common.output, bitmap, image.scaleX, image.scaleY, quiet, quiet, error)) {
-            std::fprintf(stderr, "barsize qr: %s\n", error.c_str());
-            return kExitUsage;
+        std::string error;
+        if (!writeImage(common.output, common.format, bitmap, image.scaleX, image.scaleY, quiet, quiet,
+                        error)) {
+            setFailure(out, kExitRefused, error);
+            return out;
         }
     }
-    if (common.json) {
-        JsonFields fields = commonJsonFields("QR Code", data, 0, dotsWide, dotsHigh, common.dpi);
-        fields.insert(fields.end(), {{"model", jsonNumber(model)},
-                                     {"level", jsonString(std::string(1, levelName))},
-                                     {"version", jsonNumber(version)},
-                                     {"modules", jsonNumber(image.width)},
-                                     {"moduleSize", jsonNumber(image.scaleX)},
-                                     {"segments", segmentsJson}});
-        if (!common.output.empty()) fields.push_back({"file", jsonString(common.output)});
-        std::printf("%s\n", jsonObject(fields).c_str());
-        return kExitOk;
+    addSizeFields(out.json, dotsWide, dotsHigh, common.dpi);
+    std::string segmentsText;
+    Json segments = Json::array();
+    for (const QrSegmentFacts &s : facts.segments) {
+        segmentsText += (segmentsText.empty() ? "" : ", ") + s.mode + " " + std::to_string(s.characters);
+        segments.push_back({{"mode", s.mode}, {"characters", s.characters}, {"bytes", s.bytes}});
     }
+    out.json["model"] = model;
+    out.json["level"] = std::string(1, levelName);
+    out.json["version"] = facts.version;
+    out.json["modules"] = image.width;
+    out.json["moduleSize"] = image.scaleX;
+    out.json["segments"] = segments;
+    if (!common.output.empty()) out.json["file"] = common.output;
+
     const std::string title = "QR Code Model " + std::to_string(model) + ", level " + levelName;
-    std::printf("%s\n", summaryLine(title, data, dotsWide, dotsHigh, common.dpi).c_str());
-    std::printf("version %d, %d x %d modules of %d dots; the height counts %d dots of margin\n",
-                version, image.width, image.height, image.scaleX,
-                image.extraTopRows + image.extraBottomRows);
-    std::printf("segments: %s\n", segmentsText.c_str());
-    if (!common.output.empty()) std::printf("wrote %s\n", common.output.c_str());
-    return kExitOk;
+    out.lines.push_back(summaryLine(title, data, dotsWide, dotsHigh, common.dpi));
+    out.lines.push_back("version " + std::to_string(facts.version) + ", " +
+                        std::to_string(image.width) + " x " + std::to_string(image.height) +
+                        " modules of " + std::to_string(image.scaleX) + " dots; the height counts " +
+                        std::to_string(image.extraTopRows + image.extraBottomRows) + " dots of margin");
+    out.lines.push_back("segments: " + segmentsText);
+    if (!common.output.empty() && common.output != "-") out.lines.push_back("wrote " + common.output);
+    return out;
 }
 
 }  // namespace barsize::cli

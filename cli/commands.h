@@ -1,24 +1,16 @@
 // The subcommands of the barsize tool. Each takes the arguments after its
-// name and returns the exit code: 0 success, 1 the library refused the data,
-// 2 a usage error.
+// name and returns what it found (see outcome.h); main and --batch print it.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "outcome.h"
 
 namespace barsize::cli {
 
-using Args = std::vector<std::string>;
-
-int runWidth(const Args &args);
-int runRender(const Args &args);
-int runQr(const Args &args);
-int runPdf417(const Args &args);
-int runDatabar(const Args &args);
-int runGallery(const Args &args);
-
-constexpr int kExitOk = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
+Outcome runWidth(const Args &args);
+Outcome runRender(const Args &args);
+Outcome runQr(const Args &args);
+Outcome runPdf417(const Args &args);
+Outcome runDatabar(const Args &args);
+Outcome runGallery(const Args &args);
 
 }  // namespace barsize::cli

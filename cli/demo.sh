@@ -9,7 +9,7 @@ run() {
   "$tool" "$@" || echo "  (refused: exit $?)"
   echo
 }
-run width code128 '{BHello, printer' --module 2 --hri 2
+run width code128 --text 'Hello, printer 12345' --module 2 --hri 2
 run width ean13 590123412345 --module 3 --hri 2 --measure bars
 run qr 'https://example.com/receipt/12345' --module 4 --level M
 run pdf417 'Receipt 12345, total 42.00' --module 2

@@ -1,14 +1,17 @@
 // barsize: measure and draw barcodes the way the receipt printer will.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "batch.h"
 #include "commands.h"
+#include "options.h"
 
 namespace {
 
 struct Command {
     const char *name;
-    int (*run)(const barsize::cli::Args &);
+    barsize::cli::Outcome (*run)(const barsize::cli::Args &);
     const char *summary;
 };
 
@@ -21,34 +24,52 @@ constexpr Command kCommands[] = {
     {"gallery", barsize::cli::runGallery, "one picture of every symbology, with an index.html"},
 };
 
-void printUsage(FILE *out) {
-    std::fprintf(out,
-                 "usage: barsize COMMAND [options] DATA\n\n"
-                 "Tells how wide (and for 2D symbols how tall) a barcode prints, in printer\n"
-                 "dots, and draws it. Commands:\n");
-    for (const Command &c : kCommands) std::fprintf(out, "  %-8s %s\n", c.name, c.summary);
-    std::fprintf(out,
-                 "\nRun 'barsize COMMAND --help' for a command's options.\n"
-                 "Example: barsize width code128 '{B'Hello --module 2\n");
+std::string usage() {
+    std::string text =
+        "usage: barsize COMMAND [options] [--] [DATA]\n"
+        "       barsize --batch FILE|-\n"
+        "       barsize --version | --help\n\n"
+        "Tells how wide (and for 2D symbols how tall) a barcode prints, in printer\n"
+        "dots, and draws it. Commands:\n";
+    for (const Command &c : kCommands) text += "  " + std::string(c.name) + std::string(9 - std::strlen(c.name), ' ') + c.summary + "\n";
+    text +=
+        "\n--batch reads one request per line, e.g.\n"
+        "  {\"symbology\": \"code128\", \"data\": \"Hello\", \"options\": {\"text\": true}}\n"
+        "(symbology: a linear name, qr, pdf417 or databar-TYPE; \"dataHex\" instead\n"
+        "of \"data\" for any bytes; options as on the command line) and prints one\n"
+        "JSON result per line.\n\n"
+        "Run 'barsize COMMAND --help' for a command's options.\n"
+        "Example: barsize width code128 --text 'Hello 12345' --module 2\n\n";
+    return text + barsize::cli::kDataHelp;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2) {
-        printUsage(stderr);
-        return barsize::cli::kExitUsage;
+    using namespace barsize::cli;
+    const Args all(argv + 1, argv + argc);
+    const std::string first = all.empty() ? "" : all[0];
+    if (first == "--help" || first == "-h" || first == "help") {
+        std::fputs(usage().c_str(), stdout);
+        return kExitOk;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-        std::strcmp(argv[1], "help") == 0) {
-        printUsage(stdout);
-        return barsize::cli::kExitOk;
+    if (first == "--version") {
+        std::printf("barsize %s\n", BARSIZE_VERSION);
+        return kExitOk;
     }
-    for (const Command &c : kCommands) {
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(barsize::cli::Args(argv + 2, argv + argc));
+    if (first == "--batch" || first.rfind("--batch=", 0) == 0) {
+        const std::string path = first == "--batch" ? (all.size() > 1 ? all[1] : "") : first.substr(8);
+        if (path.empty() || all.size() > (first == "--batch" ? 2u : 1u)) {
+            std::fprintf(stderr, "barsize: --batch takes one FILE ('-' for stdin)\n");
+            return kExitUsage;
+        }
+        return runBatch(path);
     }
-    std::fprintf(stderr, "barsize: unknown command '%s'\n\n", argv[1]);
-    printUsage(stderr);
-    return barsize::cli::kExitUsage;
+    for (const Command &c : kCommands)
+        if (first == c.name) return printOutcome(c.run(Args(all.begin() + 1, all.end())));
+    Outcome outcome = failure("", kExitUsage,
+                              first.empty() ? "missing COMMAND (see barsize --help)"
+                                            : "unknown command '" + first + "' (see barsize --help)");
+    outcome.wantsJson = jsonRequested(all);
+    return printOutcome(outcome);
 }

@@ -1,7 +1,10 @@
 #include "symbol_drawing.h"
 
-#include "databar/passes.h"
-#include "linear/bar_row.h"
+#include <algorithm>
+
+#include "encoder_internals.h"
+#include "hri_font.h"
+#include "hri_text.h"
 
 namespace barsize::cli {
 
@@ -51,16 +54,51 @@ DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleW
     drawn.width = width;
     if (symbology >= 75) {
         // The DataBar engine's drawing pass holds the symbol.
-        const databar::DataBarRequest &r = databar::lastDataBarRequest();
-        drawn.picture = bitmapFromRaster(databar::dataBarRaster(), r.symbolWidth, r.rasterLines,
-                                         r.bytesPerRow);
-        drawn.height = r.symbolHeight;
+        const DataBarLinearPicture p = lastDataBarLinearPicture();
+        drawn.picture = bitmapFromRaster(p.bits, p.width, p.lines, p.bytesPerRow);
+        drawn.height = p.height;
         drawn.moduleDots = moduleWidth >= 1 && moduleWidth <= 8 ? moduleWidth : 3;
         return drawn;
     }
-    drawn.picture = extrude(linear::barRow.bits, width, barHeight);
+    drawn.picture = extrude(lastBarRowBits(), width, barHeight);
     drawn.height = barHeight;
     drawn.moduleDots = moduleWidth;
+    return drawn;
+}
+
+DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int moduleWidth,
+                              int barHeight, int hriPosition, int hriCharDots) {
+    DrawnSymbol drawn = drawLinearSymbol(symbology, data, moduleWidth, barHeight);
+    if (drawn.status != 0 || symbology > 8 || hriPosition < 1 || hriPosition > 3) return drawn;
+    const HriLayout layout = hriLayout(symbology, data);
+    const hri::Cell cell = hri::cellFor(hriCharDots);
+    const int bars = static_cast<int>(drawn.width);
+    const std::vector<int> lefts = hriLefts(layout, moduleWidth, bars);
+    const bool above = hriPosition != 2, below = hriPosition != 1;
+    constexpr int kGap = 2;  // dots between bars and text
+    const int guardReach = below ? cell.height / 2 : 5 * moduleWidth;
+    const int barsTop = above ? cell.height + kGap : 0;
+    const int underBars = std::max(layout.longBars.empty() ? 0 : guardReach,
+                                   below ? kGap + cell.height : 0);
+
+    hri::Canvas canvas;
+    canvas.width = std::max(bars, lefts.empty() ? 0 : lefts.back() + cell.width);
+    canvas.height = barsTop + barHeight + underBars;
+    canvas.dark.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+    for (int y = 0; y < barHeight; ++y)
+        for (int x = 0; x < bars; ++x)
+            if (drawn.picture.dark[static_cast<size_t>(y) * bars + x]) canvas.set(x, barsTop + y);
+    for (const auto &range : layout.longBars)
+        for (int x = range.first * moduleWidth; x < range.second * moduleWidth && x < bars; ++x)
+            if (drawn.picture.dark[static_cast<size_t>(x)])
+                for (int y = 0; y < guardReach; ++y) canvas.set(x, barsTop + barHeight + y);
+    if (above) hri::drawText(canvas, layout.text, lefts, 0, cell);
+    if (below) hri::drawText(canvas, layout.text, lefts, barsTop + barHeight + kGap, cell);
+
+    drawn.picture.width = canvas.width;
+    drawn.picture.height = canvas.height;
+    drawn.picture.dark = std::move(canvas.dark);
+    drawn.height = canvas.height;
     return drawn;
 }
 

@@ -52,3 +52,13 @@ std::string symbologyName(int code) {
 }
 
 }  // namespace barsize::cli
+
+namespace barsize::cli {
+
+int defaultModuleWidth(int symbology) {
+    if (symbology >= 0 && symbology <= 8) return 2;
+    if (symbology == 49) return 4;
+    return 3;
+}
+
+}  // namespace barsize::cli

@@ -16,3 +16,11 @@ std::string symbologyName(int code);
 extern const char *const kLinearSymbologyNames;
 
 }  // namespace barsize::cli
+
+namespace barsize::cli {
+
+// The module width every subcommand uses when --module is not given: 2 dots
+// for the linear codes 0 to 8, 3 for GS1 DataBar and PDF417, 4 for QR Code.
+int defaultModuleWidth(int symbology);
+
+}  // namespace barsize::cli

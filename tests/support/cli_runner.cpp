@@ -9,8 +9,9 @@
 
 namespace barsize::test {
 
-CliRun runCli(const std::string &arguments) {
-    const std::string command = std::string(BARSIZE_CLI) + " " + arguments + " 2>&1";
+namespace {
+
+CliRun runCommand(const std::string &command) {
     CliRun run;
     FILE *pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -20,6 +21,16 @@ CliRun runCli(const std::string &arguments) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+CliRun runCli(const std::string &arguments) {
+    return runCommand(std::string(BARSIZE_CLI) + " " + arguments + " 2>&1");
+}
+
+CliRun runCliStdout(const std::string &arguments) {
+    return runCommand(std::string(BARSIZE_CLI) + " " + arguments + " 2>/dev/null");
 }
 
 TestRaster readPbm(const std::string &path, const std::string &format, int scale, int quietZone) {

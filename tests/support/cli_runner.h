@@ -15,6 +15,9 @@ struct CliRun {
 // Runs `barsize ARGUMENTS` through the shell (so arguments may be quoted).
 CliRun runCli(const std::string &arguments);
 
+// The same, with stdout alone in `output` (stderr discarded).
+CliRun runCliStdout(const std::string &arguments);
+
 // A binary PBM (P4) picture as a raster for the decoder; width 0 if it cannot
 // be read. The picture is taken to carry its own quiet zone unless one is given.
 TestRaster readPbm(const std::string &path, const std::string &format, int scale = 2,

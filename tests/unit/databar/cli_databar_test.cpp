@@ -19,11 +19,11 @@ TEST(DataBarCli, FiguresAndExitCodes) {
     struct Case { const char *arguments; int exitCode; const char *expected; const char *also = nullptr; };
     const Case cases[] = {
         {"omni 0950110153000 --json --module 2",
-         0, "\"width\": 192, \"height\": 162, \"widthMm\"", "\"pictureWidth\": 192, \"pictureHeight\": 162, \"rows\": 1, \"separators\": 0"},
+         0, "\"width\":192,\"height\":162,\"widthMm\"", "\"pictureWidth\":192,\"pictureHeight\":162,\"rows\":1,\"separators\":0"},
         {"stacked 0950110153000 --json",
-         0, "\"width\": 150, \"height\": 115, \"widthMm\"", "\"pictureWidth\": 150, \"pictureHeight\": 99, \"rows\": 2, \"separators\": 1"},
+         0, "\"width\":150,\"height\":115,\"widthMm\"", "\"pictureWidth\":150,\"pictureHeight\":99,\"rows\":2,\"separators\":1"},
         {"stacked-omni 0950110153000 --json --module 1",
-         0, "\"width\": 50, \"height\": 85, \"widthMm\"", "\"pictureWidth\": 50, \"pictureHeight\": 69, \"rows\": 2, \"separators\": 3"},
+         0, "\"width\":50,\"height\":85,\"widthMm\"", "\"pictureWidth\":50,\"pictureHeight\":69,\"rows\":2,\"separators\":3"},
         {"truncated 095011015300", 1, "13 digits"},
         {"stacked 09501101530A0", 1, "status -6"},
         {"square 0950110153000", 2, "unknown type"},

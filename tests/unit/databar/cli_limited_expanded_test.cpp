@@ -30,11 +30,11 @@ TEST(DataBarLimitedExpandedCli, FiguresAndExitCodes) {
     };
     const Case cases[] = {
         {"limited 0950110153000 --json --module 1", 0,
-         "\"width\": 74, \"height\": 162, \"widthMm\"", "\"pictureWidth\": 74, \"pictureHeight\": 162, \"rows\": 1, \"separators\": 0"},
+         "\"width\":74,\"height\":162,\"widthMm\"", "\"pictureWidth\":74,\"pictureHeight\":162,\"rows\":1,\"separators\":0"},
         {"expanded '(01)09501101530003' --json --module 1", 0,
-         "\"width\": 134, \"height\": 162, \"widthMm\"", "\"pictureWidth\": 134, \"pictureHeight\": 162, \"rows\": 1, \"separators\": 0"},
+         "\"width\":134,\"height\":162,\"widthMm\"", "\"pictureWidth\":134,\"pictureHeight\":162,\"rows\":1,\"separators\":0"},
         {"expanded-stacked '(01)09501101530003(10)AB{1(21)123' --json --row-width 300 --module 2", 0,
-         "\"width\": 204, \"height\": 232, \"widthMm\"", "\"pictureWidth\": 204, \"pictureHeight\": 216, \"rows\": 3, \"separators\": 6"},
+         "\"width\":204,\"height\":232,\"widthMm\"", "\"pictureWidth\":204,\"pictureHeight\":216,\"rows\":3,\"separators\":6"},
         {"limited 2000000000000", 1, "could not be built"},
         {"expanded '(10)AB$'", 1, "element string was rejected"},
         {"expanded-stacked '(10)AB$'", 1, "status -6"},

@@ -60,9 +60,9 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
 TEST(Pdf417Cli, JsonReportsTheCodewordCounts) {
     const CliRun run = runCli("ABC --json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char *field : {"\"rows\": 3", "\"columns\": 8", "\"level\": 1", "\"dataCodewords\": 3",
-                              "\"padCodewords\": 17", "\"ecCodewords\": 4", "\"width\": 620",
-                              "\"height\": 27"})
+    for (const char *field : {"\"rows\":3", "\"columns\":8", "\"level\":1", "\"dataCodewords\":3",
+                              "\"padCodewords\":17", "\"ecCodewords\":4", "\"width\":620",
+                              "\"height\":27"})
         EXPECT_TRUE(contains(run.output, field)) << field << " in " << run.output;
 }
 
@@ -76,11 +76,11 @@ TEST(Pdf417Cli, RefusalsAndUsageErrors) {
         {"--columns 1 --rows 3 --level 0 A", 1, "status -17"},
         {"--columns 2 --rows 3 --level 8 ABCDEFGHIJ", 1, "status -17"},
         {"--columns 2 --rows 3 --level 0 ABCDEFGHIJ", 1, "does not fit"},
-        {"ABC --level 9", 2, "--level takes 0 to 8"},
+        {"ABC --level 9", 2, "--level: Value 9 not in range 0 to 8"},
         {"ABC --ratio 15", 2, "steps of 10"},
-        {"ABC --level 2 --ratio 20", 2, "not both"},
+        {"ABC --level 2 --ratio 20", 2, "--level excludes --ratio"},
         {"ABC --rows 2", 2, "--rows takes"},
-        {"ABC --columns 31", 2, "--columns takes"},
+        {"ABC --columns 31", 2, "--columns: Value 31 not in range 0 to 30"},
         {"ABC --bogus", 2, "unknown option"},
     };
     for (const auto &c : cases) {

@@ -1,0 +1,41 @@
+// What the tool reads from the encoders beyond the exports' answers: the
+// last symbol's details, one function per family. These are the only places
+// the tool reaches into the library's internals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace barsize::cli {
+
+// Linear codes 0 to 8: the bar row just measured, one bit per dot.
+const uint8_t *lastBarRowBits();
+
+// GS1 DataBar linear codes 75 to 78: the symbol just drawn.
+struct DataBarLinearPicture {
+    const uint8_t *bits = nullptr;
+    int width = 0, lines = 0, bytesPerRow = 0, height = 0;
+};
+DataBarLinearPicture lastDataBarLinearPicture();
+
+// QR Code: the version and segments of the symbol just encoded.
+struct QrSegmentFacts {
+    std::string mode;  // numeric, alphanumeric, byte, kanji
+    int characters = 0;
+    int bytes = 0;
+};
+struct QrFacts {
+    int version = 0;
+    std::vector<QrSegmentFacts> segments;
+};
+QrFacts lastQrFacts();
+
+// PDF417: the layout and codeword counts of the symbol just encoded.
+struct Pdf417Facts {
+    int rows, dataColumns, level, symbolType, dataCodewords, padCodewords, ecCodewords,
+        widthModules, moduleWidth, rowHeightDots;
+};
+Pdf417Facts lastPdf417Facts();
+
+}  // namespace barsize::cli
