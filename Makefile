@@ -26,10 +26,13 @@ CMAKE_ARGS ?=
 WEB_PACKAGES = emscripten node-acorn chromium
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libcli11-dev nlohmann-json3-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev \
+# What `make build` needs (the library, the tool, the tests and benchmarks
+# compile against these), then what running the tests needs on top.
+BUILD_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libcli11-dev nlohmann-json3-dev pkg-config zint libzint-dev libqrencode-dev
+DEBIAN_PACKAGES = $(BUILD_PACKAGES) clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip
 
-.PHONY: all build demo web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build build-deps demo web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -37,15 +40,21 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-demo: test-deps build
+demo: build-deps build
 	@./cli/demo.sh $(BUILD)/cli/barsize
 
-# Debian packages and the pinned npm decoder, each only when missing.
-test-deps:
-	@missing=""; for p in $(DEBIAN_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; \
+# Debian packages (and the pinned npm decoder for the tests), each only when missing.
+define install-missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
 	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; fi
+endef
+
+build-deps:
+	$(call install-missing,$(BUILD_PACKAGES))
+
+test-deps:
+	$(call install-missing,$(DEBIAN_PACKAGES) $(if $(shell command -v npm),,nodejs npm))
 	@if [ ! -d tests/decoder/node_modules/zxing-wasm ]; then cd tests/decoder && npm ci --no-audit --no-fund; fi
 
 test-main: test-deps build
@@ -58,10 +67,7 @@ test-asan: test-deps
 
 # The library compiled to WebAssembly and the receipt preview page around it.
 web-deps:
-	@missing=""; for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
-	  apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; fi
+	$(call install-missing,$(WEB_PACKAGES))
 
 web: web-deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF
