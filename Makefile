@@ -17,6 +17,8 @@ FUZZ_SHORT_SECONDS ?= 20
 FUZZ_HARNESSES = linear two_d decode
 JOBS       ?= 2
 CMAKE_ARGS ?=
+# Our own builds treat warnings as errors; a consumer's build does not.
+WERROR_ARGS = -DBARSIZE_WERROR=ON
 
 DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev pkg-config zint libzint-dev libqrencode-dev clang libclang-rt-14-dev
 
@@ -25,7 +27,7 @@ DEBIAN_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev pkg-co
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
 demo: build
@@ -43,19 +45,19 @@ test-main: test-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-asan: test-deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBARSIZE_SANITIZE=ON -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBARSIZE_SANITIZE=ON -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_ASAN) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD_ASAN) --output-on-failure -j$(JOBS)
 
 # The concurrency test under ThreadSanitizer.
 test-tsan: test-deps
-	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_TSAN=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_TSAN=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_TSAN) -j$(JOBS) --target barsize_tsan_tests
 	TSAN_OPTIONS=halt_on_error=1 $(BUILD_TSAN)/tests/tsan/barsize_tsan_tests
 
 # libFuzzer harnesses (clang, ASan + UBSan) and their seed corpora.
 fuzz-build: test-deps
-	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBARSIZE_FUZZ=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBARSIZE_FUZZ=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j$(JOBS)
 	$(BUILD_FUZZ)/fuzz/fuzz_write_seeds $(BUILD_FUZZ)/seeds
 	mkdir -p $(BUILD_FUZZ)/findings $(addprefix $(BUILD_FUZZ)/corpus/,$(FUZZ_HARNESSES))

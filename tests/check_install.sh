@@ -4,6 +4,7 @@
 set -eu
 build=$1
 source=$2
+with_cli=${3:-cli}   # "no-cli" when the build has no command-line tool
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
@@ -15,5 +16,5 @@ libdir=$(ls -d "$work"/prefix/lib*/pkgconfig | head -n 1)
 flags=$(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs barsize)
 cc "$source/examples/consumer/main.c" $flags -o "$work/pc_consumer"
 LD_LIBRARY_PATH="$work/prefix/lib:${LD_LIBRARY_PATH:-}" "$work/pc_consumer"
-test -x "$work/prefix/bin/barsize"
+if [ "$with_cli" = cli ]; then test -x "$work/prefix/bin/barsize"; fi
 echo "install and example project: ok"

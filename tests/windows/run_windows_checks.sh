@@ -29,7 +29,7 @@ fi
 cross_build() { # arch, build folder
     cmake -S "$source_dir" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-$1.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF \
-        -DBARSIZE_BUILD_BENCH=OFF >"$2.configure.log" 2>&1 || { cat "$2.configure.log"; return 1; }
+        -DBARSIZE_BUILD_BENCH=OFF -DBARSIZE_WERROR=ON >"$2.configure.log" 2>&1 || { cat "$2.configure.log"; return 1; }
     cmake --build "$2" -j1 --target barsize c_caller_win boundary_test
 }
 
