@@ -1,7 +1,7 @@
 // Request validation, dispatch by symbol type and the size record.
 #include <cstring>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
 #include "databar/engine.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"

@@ -102,17 +102,6 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height);
 // false; in the drawing pass marks a new symbol and returns true.
 bool beginDrawing(const DataBarRequest &request);
 
-// Builds the row's line and, in the drawing pass, appends its lineCount
-// raster lines. Returns the bytes in the line (0 with status -13 when the
-// line is too long).
-int32_t printElementRow(DataBarRequest &request, const ElementRow &row);
-
-// The separator printed directly above or below `row` (which has guards):
-// light over its first and last four modules, the row's complement
-// elsewhere, with a narrow alternating pattern under each finder. Valid
-// until the next call.
-const ElementRow &makeSeparatorRow(const DataBarRequest &request, const ElementRow &row);
-
 // Expanded data characters per row for a printable width.
 int32_t expandedSegmentsPerRow(int32_t printableWidth, int32_t pixelsPerModule);
 

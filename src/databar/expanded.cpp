@@ -2,6 +2,8 @@
 // segmentsPerRow segments, alternate rows reversed, three separator rows
 // between two rows.
 #include "databar/expanded.h"
+#include "databar/row_printer.h"
+#include "databar/separator_row.h"
 
 #include <cstring>
 

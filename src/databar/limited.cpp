@@ -3,7 +3,8 @@
 #include "databar/limited.h"
 
 #include "databar/element_widths.h"
-#include "databar/limited_tables.h"
+#include "databar/limited_check_patterns.h"
+#include "databar/row_printer.h"
 
 namespace barsize::databar {
 

@@ -2,7 +2,9 @@
 // the same 42 elements cut into rows.
 #include <cstring>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
+#include "databar/row_printer.h"
+#include "databar/separator_row.h"
 
 namespace barsize::databar {
 

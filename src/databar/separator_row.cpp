@@ -1,5 +1,6 @@
 // The separator printed directly above or below a row with guards.
 #include "databar/engine.h"
+#include "databar/separator_row.h"
 
 namespace barsize::databar {
 

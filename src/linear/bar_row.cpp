@@ -1,6 +1,6 @@
 #include "linear/bar_row.h"
 
-#include "interface/raster_bits.h"
+#include "common/raster_bits.h"
 
 #include <cstring>
 
@@ -10,13 +10,13 @@ BarRow barRow;
 
 namespace {
 
-using api::kExpandedModules;
-using api::kMaxTableModuleWidth;
+using common::kExpandedModules;
+using common::kMaxTableModuleWidth;
 
 // ORs dots (first dot in bit 63, at most 56 of them) into the row from dot x;
 // the caller keeps x + 64 inside the row.
 void paintDots(int32_t x, uint64_t dots) {
-    if (dots != 0) api::orDotWord(barRow.bits, static_cast<uint32_t>(x), dots);
+    if (dots != 0) common::orDotWord(barRow.bits, static_cast<uint32_t>(x), dots);
 }
 
 // Advances the row by width dots, painting them when bar is set. Dots past
@@ -29,7 +29,7 @@ void advance(int32_t width, bool bar) {
         const int32_t end = barRow.position + width < kBarRowMaxDots ? barRow.position + width
                                                                      : kBarRowMaxDots;
         if (barRow.position >= 0 && end > barRow.position)
-            api::darkenDots(barRow.bits, static_cast<uint32_t>(barRow.position),
+            common::darkenDots(barRow.bits, static_cast<uint32_t>(barRow.position),
                             static_cast<uint32_t>(end));
     }
     barRow.position += width;

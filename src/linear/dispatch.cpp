@@ -1,7 +1,7 @@
 #include "databar/databar.h"
 #include "linear/bar_row.h"
 #include "linear/linear.h"
-#include "linear/linear_limits.h"
+#include "linear/dispatch.h"
 
 namespace barsize::linear {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "interface/raster_bits.h"
+#include "common/raster_bits.h"
 #include "pdf417/codeword_patterns.h"
 #include "pdf417/layout.h"
 #include "pdf417/raster_page.h"
@@ -26,7 +26,7 @@ uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
 void appendDots(RowRenderer &r, bool bar, uint32_t dots) {
     if (r.bitPosition + dots > kLineBytes * 8u) dots = kLineBytes * 8u - r.bitPosition;
     if (bar) {
-        api::darkenDots(r.line, r.bitPosition, r.bitPosition + dots);
+        common::darkenDots(r.line, r.bitPosition, r.bitPosition + dots);
     }
     r.bitPosition += dots;
 }
@@ -35,10 +35,10 @@ void appendWidths(RowRenderer &r, const uint8_t *widths, int count) {
     for (int i = 0; i < count; ++i) appendDots(r, i % 2 == 0, widths[i] * r.moduleWidthDots);
 }
 
-using api::kExpandedModules;
-using api::kMaxTableModuleWidth;
+using common::kExpandedModules;
+using common::kMaxTableModuleWidth;
 
-void paintDots(RowRenderer &r, uint32_t p, uint64_t dots) { api::orDotWord(r.line, p, dots); }
+void paintDots(RowRenderer &r, uint32_t p, uint64_t dots) { common::orDotWord(r.line, p, dots); }
 
 // A symbol character: module 1 is a bar, modules 2..17 come from the pattern.
 void appendCodeword(RowRenderer &r, int cluster, uint16_t codeword) {

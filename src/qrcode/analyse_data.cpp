@@ -3,7 +3,7 @@
 // neighbours are joined into a wider mode when that costs fewer bits. The
 // scan is repeated with the count indicator widths of the version it
 // arrives at, four passes at most.
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 
 namespace barsize::qrcode {

@@ -1,7 +1,7 @@
 // Codeword placement: Model 2's two-column zigzag over the data area, and
 // Model 1's rectangular blocks of eight modules.
 #include "qrcode/error_correction.h"
-#include "qrcode/matrix.h"
+#include "qrcode/codeword_placement.h"
 
 namespace barsize::qrcode {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 
 namespace barsize::qrcode {
 

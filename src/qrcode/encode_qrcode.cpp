@@ -2,11 +2,12 @@
 // symbol's geometry and raster.
 #include <cstring>
 
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/finish.h"
-#include "qrcode/matrix.h"
+#include "qrcode/mask_and_raster.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
 #include "qrcode/qr_state.h"
 #include "qrcode/qrcode.h"
 

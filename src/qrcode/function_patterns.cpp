@@ -2,7 +2,7 @@
 // reserved format areas; Model 1's corner block and extension patterns.
 #include <cstring>
 
-#include "qrcode/matrix.h"
+#include "qrcode/function_patterns.h"
 
 namespace barsize::qrcode {
 

@@ -1,7 +1,7 @@
 // Mask pattern 000, the format information and the one-bit raster.
 #include <cstring>
 
-#include "qrcode/finish.h"
+#include "qrcode/mask_and_raster.h"
 
 namespace barsize::qrcode {
 

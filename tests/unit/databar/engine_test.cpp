@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "databar/separator_row.h"
+#include "databar/row_printer.h"
 #include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
 #include "databar/omni_elements.h"
 #include "unit/databar/databar_test_util.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qr_test_support.h"
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/qr_state.h"
 #include "qrcode/qr_tables.h"
 #include "support/decoder.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "barsize.h"
-#include "qrcode/matrix.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
 #include "qrcode/qr_state.h"
 
 namespace barsize::qrcode {

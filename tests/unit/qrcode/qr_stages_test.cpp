@@ -5,12 +5,13 @@
 #include <string>
 
 #include "qr_test_support.h"
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/finish.h"
+#include "qrcode/mask_and_raster.h"
 #include "qrcode/galois_field.h"
-#include "qrcode/matrix.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
 #include "qrcode/qr_state.h"
 
 namespace barsize::qrcode {
