@@ -136,6 +136,14 @@ std::string elementString(Random &r) {
         if (i + 1 < more && r.chance(50)) s += brackets ? "{1" : "\x1d";
     }
     if (r.chance(5)) s += anyBytes(r, 3, 128);
+    // Long data: more than one symbol holds, or than a raster line takes.
+    if (r.chance(12)) {
+        const uint32_t pieces = 1 + r.below(6);
+        for (uint32_t i = 0; i < pieces; ++i) {
+            s += brackets ? "{1(10)" : "\x1d" "10";
+            s += fromSet(r, r.chance(50) ? kDigits : kText, 5 + r.below(20));
+        }
+    }
     return s;
 }
 
