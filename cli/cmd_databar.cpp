@@ -7,7 +7,7 @@
 #include "barsize.h"
 #include "cli_common.h"
 #include "commands.h"
-#include "databar/passes.h"
+#include "interface/workspaces.h"
 
 namespace barsize::cli {
 
@@ -146,10 +146,10 @@ int runDatabar(const Args &args) {
             message = explainLinear(result);
         } else {
             // The linear symbol as the library drew it.
-            const databar::DataBarRequest &r = databar::lastDataBarRequest();
+            const databar::DataBarResult &r = api::lastDataBarResult();
             width = result;
             height = r.symbolHeight;
-            bits = databar::dataBarRaster();
+            bits = r.raster;
             pictureWidth = r.symbolWidth;
             pictureLines = r.rasterLines;
             bytesPerRow = r.bytesPerRow;

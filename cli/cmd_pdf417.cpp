@@ -7,7 +7,7 @@
 #include "barsize.h"
 #include "cli_common.h"
 #include "commands.h"
-#include "pdf417/pdf417.h"
+#include "interface/workspaces.h"
 #include "symbol_drawing.h"
 
 namespace barsize::cli {
@@ -103,7 +103,7 @@ int runPdf417(const Args &args) {
     const std::string ecText = byRatio ? std::to_string(ratio) + " %" : "level " + std::to_string(level);
     if (status != 0) return reportRefusal("pdf417", common, "PDF417", data, status, statusText(status));
 
-    const pdf417::Pdf417Summary &s = pdf417::lastPdf417Summary();
+    const pdf417::Pdf417Summary &s = api::lastPdf417Result();
     const long dotsWide = drawn.width, dotsHigh = drawn.height;
     if (!common.output.empty()) {
         // The picture is in dots; the quiet zone is given in modules.

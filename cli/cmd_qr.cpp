@@ -6,7 +6,7 @@
 #include "barsize.h"
 #include "cli_common.h"
 #include "commands.h"
-#include "qrcode/qr_state.h"
+#include "interface/workspaces.h"
 
 namespace barsize::cli {
 
@@ -53,10 +53,10 @@ std::string statusText(int status) {
 
 // "byte 3, numeric 10" and its JSON form, from the encoder's segment list.
 void describeSegments(std::string &text, std::string &json) {
-    const qrcode::QrState &s = qrcode::qrState;
+    const qrcode::QrSummary &s = api::lastQrResult();
     json = "[";
     for (int i = 0; i < s.segmentCount; ++i) {
-        const qrcode::QrSegment &seg = s.segmentList[i];
+        const qrcode::QrSegment &seg = s.segments[i];
         const int characters = seg.mode == qrcode::Kanji ? seg.length / 2 : seg.length;
         if (i) {
             text += ", ";
@@ -115,7 +115,7 @@ int runQr(const Args &args) {
     if (result != 0)
         return reportRefusal("qr", common, "QR Code", data, status, statusText(status));
 
-    const int version = qrcode::qrState.versionIndex + 1;
+    const int version = api::lastQrResult().version;
     const long dotsWide = static_cast<uint16_t>(width), dotsHigh = static_cast<uint16_t>(height);
     std::string segmentsText, segmentsJson;
     describeSegments(segmentsText, segmentsJson);

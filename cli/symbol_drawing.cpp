@@ -1,7 +1,6 @@
 #include "symbol_drawing.h"
 
-#include "databar/passes.h"
-#include "linear/bar_row.h"
+#include "interface/workspaces.h"
 
 namespace barsize::cli {
 
@@ -51,14 +50,14 @@ DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleW
     drawn.width = width;
     if (symbology >= 75) {
         // The DataBar engine's drawing pass holds the symbol.
-        const databar::DataBarRequest &r = databar::lastDataBarRequest();
-        drawn.picture = bitmapFromRaster(databar::dataBarRaster(), r.symbolWidth, r.rasterLines,
+        const databar::DataBarResult &r = api::lastDataBarResult();
+        drawn.picture = bitmapFromRaster(r.raster, r.symbolWidth, r.rasterLines,
                                          r.bytesPerRow);
         drawn.height = r.symbolHeight;
         drawn.moduleDots = moduleWidth >= 1 && moduleWidth <= 8 ? moduleWidth : 3;
         return drawn;
     }
-    drawn.picture = extrude(linear::barRow.bits, width, barHeight);
+    drawn.picture = extrude(api::lastLinearResult().bars, width, barHeight);
     drawn.height = barHeight;
     drawn.moduleDots = moduleWidth;
     return drawn;

@@ -11,6 +11,6 @@ namespace barsize::databar {
 // Builds the row's line and, in the drawing pass, appends its lineCount
 // raster lines. Returns the bytes in the line (0 with status -13 when the
 // line is too long).
-int32_t printElementRow(DataBarRequest &request, const ElementRow &row);
+int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row);
 
 }  // namespace barsize::databar

@@ -18,13 +18,11 @@ struct RasterPage {
     uint8_t lineStore[kRasterPageBytes];
 };
 
-extern RasterPage rasterPage;
-
 // Starts a new raster; the store keeps its old bytes.
-int32_t clearRows();
+void clearRows(RasterPage &page);
 
-// Appends one row. Returns 0, or -1 (nothing written) if the row does not fit.
-int32_t appendRow(const uint8_t *bytes, uint16_t byteCount);
+// Appends one row. Returns false (nothing written) if the row does not fit.
+bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount);
 
 inline uint16_t pageWidthDots() { return kPageWidthDots; }
 

@@ -16,8 +16,6 @@ constexpr uint8_t kStartPattern[] = {8, 1, 1, 1, 1, 1, 1, 3};
 constexpr uint8_t kStopPattern[] = {7, 1, 1, 3, 1, 1, 1, 2, 1};
 constexpr uint8_t kTruncatedStop[] = {1};
 
-RowRenderer renderer;
-
 uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
     const uint32_t dots = static_cast<uint32_t>(moduleWidth) * layout.rowHeight;
     return static_cast<uint16_t>(dots < 1 ? 1 : dots);
@@ -111,13 +109,14 @@ uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
     return static_cast<uint32_t>(rowHeightDotsOf(layout, moduleWidth)) * layout.symbolRows;
 }
 
-int32_t renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth) {
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RowRenderer &renderer,
+                  RasterPage &page) {
     startRaster(renderer, layout, moduleWidth);
-    clearRows();
+    clearRows(page);
     const uint16_t lineBytes = static_cast<uint16_t>((symbolWidthDots(layout, moduleWidth) + 7) / 8);
     while (nextLine(renderer))
-        if (appendRow(renderer.line, lineBytes) != 0) return -1;
-    return 0;
+        if (!appendRow(page, renderer.line, lineBytes)) return false;
+    return true;
 }
 
 }  // namespace barsize::pdf417

@@ -2,12 +2,12 @@
 // information and the reserved format areas.
 #pragma once
 
-#include "qrcode/qr_state.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
-// Clears the planes for qrState.moduleCount modules and draws the function
+// Clears the planes for ws.moduleCount modules and draws the function
 // patterns of the current model and version.
-void drawFunctionPatterns();
+void drawFunctionPatterns(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "linear/bar_row.h"
+#include "interface/workspaces.h"
 
 namespace barsize::test {
 
@@ -117,7 +117,7 @@ TestRaster rasterFromImage(const SymbolImage &image, const std::string &format, 
 }
 
 TestRaster rasterFromBarRow(const std::string &format, int height, int scale) {
-    const linear::BarRow &row = linear::barRow;
+    const linear::BarRow &row = api::linearWorkspace().barRow;
     TestRaster r;
     r.width = row.position;
     r.height = height;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "unit/databar/databar_test_util.h"
 #include "support/decoder.h"
 
 namespace barsize::databar::test {
@@ -31,12 +32,12 @@ inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t
     q.secondRowHeight = rowHeight;
     q.printableWidth = printableWidth;
     q.outputMode = kOutputSizeOnly;
-    run.sizingStatus = runDataBarEngine(q);
+    run.sizingStatus = runDataBarEngine(testEngine(), q);
     if (run.sizingStatus < 0) return run;
     run.raster.assign(static_cast<size_t>(q.rasterSize), 0);
     q.raster = run.raster.data();
     q.outputMode = kOutputDraw;
-    run.drawingStatus = runDataBarEngine(q);
+    run.drawingStatus = runDataBarEngine(testEngine(), q);
     return run;
 }
 

@@ -9,6 +9,12 @@
 
 namespace barsize::databar {
 
+// The engine state the tests run the engine in (a workspace of their own).
+inline EngineState &testEngine() {
+    static EngineState engine;
+    return engine;
+}
+
 // A request with the driver's defaults for the given type and data.
 inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t module = 1) {
     DataBarRequest r = {};
@@ -30,12 +36,12 @@ inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t modul
 inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster) {
     r.raster = nullptr;
     r.outputMode = kOutputSizeOnly;
-    const int32_t sized = runDataBarEngine(r);
+    const int32_t sized = runDataBarEngine(testEngine(), r);
     if (sized < 0) return sized;
     raster.assign(static_cast<size_t>(r.rasterSize), 0);
     r.raster = raster.data();
     r.outputMode = kOutputDraw;
-    return runDataBarEngine(r);
+    return runDataBarEngine(testEngine(), r);
 }
 
 // Line y of a raster as '1' (dark) and '0' (light) characters.

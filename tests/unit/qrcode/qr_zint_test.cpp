@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "qr_test_support.h"
-#include "qrcode/qr_state.h"
+#include "interface/workspaces.h"
 
 namespace barsize::test {
 namespace {
 
-using qrcode::qrState;
 
 bool haveZint() { return barsize::test::zintAvailable(); }
 
@@ -83,8 +82,8 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
     for (const Case &c : cases) {
         const QrRun run = encodeQr(c.data, 2, static_cast<uint16_t>(c.level));
         ASSERT_EQ(run.result, 0) << c.data.size();
-        ASSERT_EQ(qrState.segmentCount, 1) << c.data.size();
-        const int version = qrState.versionIndex + 1;
+        ASSERT_EQ(api::qrWorkspace().segmentCount, 1) << c.data.size();
+        const int version = api::qrWorkspace().versionIndex + 1;
         const int n = run.image.width;
         const std::vector<std::string> theirs = zintMatrix(c.utf8, version, c.level);
         ASSERT_EQ(static_cast<int>(theirs.size()), n) << "version " << version;
@@ -97,7 +96,7 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
             }
         }
         EXPECT_EQ(differences, 0) << "version " << version << " level " << c.level << " mode "
-                                  << int(qrState.segmentList[0].mode) << " length " << c.data.size();
+                                  << int(api::qrWorkspace().segmentList[0].mode) << " length " << c.data.size();
     }
 }
 
