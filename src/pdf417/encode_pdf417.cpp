@@ -32,7 +32,7 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     compact(reader, ws.codewords, ws.settings);
     if (!readerAtEnd(reader)) return Status::Pdf417TooLong;
 
-    status = buildMatrix(ws.settings, ws.codewords, ws.layout);
+    status = buildMatrix(ws.settings, ws.codewords, ws.layout, ws.ecRegisters);
     if (status != Status::Ok) return status;
     const Pdf417Layout &layout = ws.layout;
     const uint16_t moduleWidth = ws.settings.moduleWidth;

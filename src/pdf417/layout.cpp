@@ -116,14 +116,15 @@ Status chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417La
     return Status::Ok;
 }
 
-Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout) {
+Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout,
+                   EcRegisters &registers) {
     const uint16_t dataCount = list.count;
     const Status status = chooseLayout(settings, list, layout);
     if (status != Status::Ok) return status;
     uint16_t count = dataCount;
     for (uint16_t i = 0; i < layout.pads; ++i) list.items[count++] = kPad;
     list.items[0] = count;  // symbol length descriptor: itself, data and pads
-    appendEcCodewords(list.items, count, layout.level);
+    appendEcCodewords(registers, list.items, count, layout.level);
     const bool standard = layout.symbolType != kTruncated;
     uint32_t next = 0;
     uint32_t m = 0;

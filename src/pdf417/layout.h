@@ -21,6 +21,7 @@ Status chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417La
 
 // chooseLayout, then pads, length descriptor and error correction into the
 // list and the whole matrix. The list's count is unchanged. Ok or Pdf417NoLayout.
-Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout);
+Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout,
+                   EcRegisters &registers);
 
 }  // namespace barsize::pdf417

@@ -40,6 +40,7 @@ struct Pdf417Workspace {
     Pdf417Settings settings;
     CodewordList codewords;
     Pdf417Layout layout;
+    EcRegisters ecRegisters;
     RowRenderer renderer;
     RasterPage page;
     Pdf417Summary summary;  // the result record, set on success

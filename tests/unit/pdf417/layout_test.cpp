@@ -99,7 +99,8 @@ void buildWith(const Pdf417Params &p, const std::vector<uint16_t> &data) {
     settingsFromParams(p, settings);
     std::copy(data.begin(), data.end(), list.items);
     list.count = static_cast<uint16_t>(data.size());
-    ASSERT_EQ(buildMatrix(settings, list, layout), Status::Ok);
+    static EcRegisters registers;
+    ASSERT_EQ(buildMatrix(settings, list, layout, registers), Status::Ok);
     EXPECT_EQ(list.count, data.size());
 }
 
