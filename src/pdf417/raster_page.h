@@ -8,7 +8,12 @@ namespace barsize::pdf417 {
 // Holds the largest raster any accepted layout draws: 90 rows of 10 data
 // columns (239 modules) at module width 8 and row height 8 is 239 bytes
 // times 5,760 lines.
-constexpr uint32_t kRasterPageBytes = 1376640;
+constexpr uint32_t kWidestPageModules = 17 * 10 + 69;  // 10 data columns, standard
+constexpr uint32_t kLargestModuleDots = 8;
+constexpr uint32_t kLargestRowHeight = 8;                // in module widths
+constexpr uint32_t kRasterPageBytes = (kWidestPageModules * kLargestModuleDots / 8) *
+                                      (90 * kLargestModuleDots * kLargestRowHeight);
+static_assert(kRasterPageBytes == 1376640, "239 bytes times 5,760 lines");
 constexpr uint16_t kPageWidthDots = 640;
 
 struct RasterPage {

@@ -31,6 +31,9 @@ constexpr int kRasterRowBytes = 80;
 constexpr int kStreamBytes = 3808;
 constexpr int kMaxCodewords = 3706;       // Model 2 version 40
 constexpr int kMaxModel1Blocks = 640;     // placement blocks of Model 1 version 14, with room
+static_assert(kPlaneBytes * 8 >= kMaxModules, "a plane row holds a version 40 row");
+static_assert(kRasterRowBytes * 8 >= kMaxModules, "a raster row holds a version 40 row");
+static_assert(kStreamBytes >= kMaxCodewords, "the stream holds every codeword of version 40");
 
 // A Model 1 placement block: eight modules in a 2 x 4 (column block) or
 // 4 x 2 (row block) rectangle, its bits most significant first from (row, column).
