@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace barsize::test {
 
@@ -107,7 +108,7 @@ TestRaster rasterFromBits(const uint8_t *bits, int width, int rows, int bytesPer
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < width; ++x)
             r.dark[static_cast<size_t>(y) * width + x] =
-                (bits[static_cast<size_t>(y) * bytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+                test::dotAt(bits, bytesPerRow, x, y);
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "databar/engine.h"
 #include "unit/databar/databar_test_util.h"
 #include "support/decoder.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar::test {
 
@@ -49,10 +50,7 @@ inline barsize::test::TestRaster rasterOf(const EngineRun &run, const std::strin
 
 // The first raster line of a run, '1' = dark, one character per dot.
 inline std::string firstLine(const EngineRun &run) {
-    std::string modules;
-    for (int32_t x = 0; x < run.request.symbolWidth; ++x)
-        modules += ((run.raster[x / 8] >> (7 - x % 8)) & 1) ? '1' : '0';
-    return modules;
+    return barsize::test::rowText(run.raster.data(), run.request.symbolWidth);
 }
 
 }  // namespace barsize::databar::test

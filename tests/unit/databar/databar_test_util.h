@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar {
 
@@ -46,21 +47,10 @@ inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster) {
 
 // Line y of a raster as '1' (dark) and '0' (light) characters.
 inline std::string lineBits(const uint8_t *raster, int32_t bytesPerRow, int32_t width, int32_t y) {
-    std::string bits;
-    for (int32_t x = 0; x < width; ++x)
-        bits += (raster[y * bytesPerRow + x / 8] >> (7 - x % 8)) & 1 ? '1' : '0';
-    return bits;
+    return barsize::test::rowText(raster, bytesPerRow, width, y);
 }
 
-// Element widths (run lengths) of a line of bits, starting with the first run.
-inline std::vector<int> runLengths(const std::string &bits) {
-    std::vector<int> runs;
-    for (size_t i = 0; i < bits.size(); ++i) {
-        if (i == 0 || bits[i] != bits[i - 1]) runs.push_back(0);
-        ++runs.back();
-    }
-    return runs;
-}
+using barsize::test::runLengths;  // element widths of a line of bits
 
 // The modules an element row covers, as bits (guards included, no pads).
 inline std::string rowBits(const ElementRow &row) {

@@ -13,6 +13,7 @@
 
 #include "barsize.h"
 #include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace {
 
@@ -91,16 +92,7 @@ std::string zintModules(int type, const std::string &data) {
 }
 
 // Lengths of the runs of equal characters.
-std::vector<int> runs(const std::string &pixels) {
-    std::vector<int> out;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i == 0 || pixels[i] != pixels[i - 1])
-            out.push_back(1);
-        else
-            ++out.back();
-    }
-    return out;
-}
+std::vector<int> runs(const std::string &pixels) { return barsize::test::runLengths(pixels); }
 
 std::string barRowDots() {
     std::string dots;

@@ -10,6 +10,7 @@
 #include "pdf417/codeword_patterns.h"
 #include "interface/workspaces.h"
 #include "pdf417/raster_page.h"
+#include "support/raster_reading.h"
 
 namespace barsize::pdf417 {
 namespace {
@@ -184,7 +185,7 @@ TEST(Pdf417Raster, LinesOfTheABCSymbol) {
 // Module m of a raster line drawn at `moduleWidth` dots per module.
 bool moduleAt(const uint8_t *line, int moduleWidth, int m) {
     const int dot = m * moduleWidth;
-    return (line[dot >> 3] >> (7 - (dot & 7))) & 1;
+    return test::dotAt(line, dot);
 }
 
 uint32_t modulesAt(const uint8_t *line, int moduleWidth, int first, int count) {

@@ -11,6 +11,7 @@
 #include "qrcode/codeword_placement.h"
 #include "qrcode/function_patterns.h"
 #include "qrcode/qr_workspace.h"
+#include "support/raster_reading.h"
 
 namespace barsize::qrcode {
 namespace {
@@ -113,7 +114,7 @@ TEST(QrMatrix, Model1PatternsInTheFinishedSymbol) {
     ASSERT_EQ(getBarCodeWidth2D(data.data(), 480, 49, 0, &params, &w, &h, &status, &image), 0);
     ASSERT_EQ(image.width, 73);
     const auto module = [&image](int r, int c) {
-        return (static_cast<const uint8_t *>(image.pixels)[r * image.bytesPerRow + c / 8] >> (7 - c % 8)) & 1;
+        return test::dotAt(static_cast<const uint8_t *>(image.pixels), image.bytesPerRow, c, r);
     };
     for (int p = 64; p > 12; p -= 8)
         for (int i = p - 3; i <= p; ++i) {

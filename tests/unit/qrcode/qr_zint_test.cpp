@@ -13,6 +13,7 @@
 
 #include "qr_test_support.h"
 #include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace barsize::test {
 namespace {
@@ -91,7 +92,7 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
         for (int r = 0; r < n; ++r) {
             const uint8_t *row = static_cast<const uint8_t *>(run.image.pixels) + r * run.image.bytesPerRow;
             for (int col = 0; col < n; ++col) {
-                const bool ours = (row[col >> 3] >> (7 - (col & 7))) & 1;
+                const bool ours = test::dotAt(row, col);
                 differences += ours != (theirs[r][col] == '1');
             }
         }
