@@ -32,13 +32,8 @@ inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t
     q.rowHeight = rowHeight;
     q.secondRowHeight = rowHeight;
     q.printableWidth = printableWidth;
-    q.outputMode = kOutputSizeOnly;
-    run.sizingStatus = runDataBarEngine(testEngine(), q);
-    if (run.sizingStatus < 0) return run;
-    run.raster.assign(static_cast<size_t>(q.rasterSize), 0);
-    q.raster = run.raster.data();
-    q.outputMode = kOutputDraw;
-    run.drawingStatus = runDataBarEngine(testEngine(), q);
+    const int32_t status = runBothPasses(q, run.raster, &run.sizingStatus);
+    if (run.sizingStatus >= 0) run.drawingStatus = status;
     return run;
 }
 

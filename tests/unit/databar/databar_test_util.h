@@ -33,11 +33,15 @@ inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t modul
     return r;
 }
 
-// Runs both passes; the raster holds the drawn symbol (empty on failure).
-inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster) {
+// Runs both passes the way the driver does: the sizing pass, then the
+// drawing pass into a raster of the size it asked for. Returns the failing
+// pass's status or the drawing pass's; `sizing` gets the sizing status.
+inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster,
+                             int32_t *sizing = nullptr) {
     r.raster = nullptr;
     r.outputMode = kOutputSizeOnly;
     const int32_t sized = runDataBarEngine(testEngine(), r);
+    if (sizing != nullptr) *sizing = sized;
     if (sized < 0) return sized;
     raster.assign(static_cast<size_t>(r.rasterSize), 0);
     r.raster = raster.data();
