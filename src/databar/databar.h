@@ -13,6 +13,10 @@
 
 namespace barsize::databar {
 
+static_assert(kMaxElementStringOutput == kMaxDataLength,
+              "a converted element string is the engine's longest request data");
+static_assert(kJobStoreBytes > kMaxDataLength, "a job holds the longest data and its terminator");
+
 // What the last successful DataBar call drew, for tools that show it.
 struct DataBarResult {
     const uint8_t *raster;  // rasterLines rows of bytesPerRow bytes
