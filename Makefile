@@ -20,6 +20,8 @@ FUZZ_SHORT_SECONDS ?= 20
 FUZZ_HARNESSES = linear two_d decode
 JOBS       ?= 2
 CMAKE_ARGS ?=
+# Our own builds treat warnings as errors; a consumer's build does not.
+WERROR_ARGS = -DBARSIZE_WERROR=ON
 
 # The page: Emscripten (its tools need node-acorn, which a node from outside
 # Debian finds through NODE_PATH) and the browser its tests drive.
@@ -37,7 +39,7 @@ DEBIAN_PACKAGES = $(BUILD_PACKAGES) clang libclang-rt-14-dev \
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
 demo: build-deps build
@@ -61,7 +63,7 @@ test-main: test-deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-asan: test-deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBARSIZE_SANITIZE=ON -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBARSIZE_SANITIZE=ON -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_ASAN) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD_ASAN) --output-on-failure -j$(JOBS)
 
@@ -77,7 +79,7 @@ web: web-deps
 # The WebAssembly module against the native library on a seeded corpus, and
 # the page in headless Chromium (screenshots in $(BUILD_WEB)/artifacts).
 test-web: test-deps web
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS) --target barsize native_calls
 	@if [ ! -d tests/web/node_modules/playwright-core ]; then cd tests/web && npm ci --no-audit --no-fund; fi
 	cd tests/web && BARSIZE_WEB_BUILD=$(abspath $(BUILD_WEB)) \
@@ -87,13 +89,13 @@ test-web: test-deps web
 
 # The concurrency test under ThreadSanitizer.
 test-tsan: test-deps
-	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_TSAN=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_TSAN=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_TSAN) -j$(JOBS) --target barsize_tsan_tests
 	TSAN_OPTIONS=halt_on_error=1 $(BUILD_TSAN)/tests/tsan/barsize_tsan_tests
 
 # libFuzzer harnesses (clang, ASan + UBSan) and their seed corpora.
 fuzz-build: test-deps
-	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBARSIZE_FUZZ=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBARSIZE_FUZZ=ON -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j$(JOBS)
 	$(BUILD_FUZZ)/fuzz/fuzz_write_seeds $(BUILD_FUZZ)/seeds
 	mkdir -p $(BUILD_FUZZ)/findings $(addprefix $(BUILD_FUZZ)/corpus/,$(FUZZ_HARNESSES))

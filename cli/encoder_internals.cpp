@@ -1,26 +1,23 @@
 #include "encoder_internals.h"
 
-#include "databar/passes.h"
-#include "linear/bar_row.h"
-#include "pdf417/pdf417.h"
-#include "qrcode/qr_state.h"
+#include "interface/workspaces.h"
 
 namespace barsize::cli {
 
-const uint8_t *lastBarRowBits() { return linear::barRow.bits; }
+const uint8_t *lastBarRowBits() { return api::lastLinearResult().bars; }
 
 DataBarLinearPicture lastDataBarLinearPicture() {
-    const databar::DataBarRequest &r = databar::lastDataBarRequest();
-    return {databar::dataBarRaster(), r.symbolWidth, r.rasterLines, r.bytesPerRow, r.symbolHeight};
+    const databar::DataBarResult &r = api::lastDataBarResult();
+    return {r.raster, r.symbolWidth, r.rasterLines, r.bytesPerRow, r.symbolHeight};
 }
 
 QrFacts lastQrFacts() {
     static const char *const kModeNames[] = {"numeric", "alphanumeric", "byte", "kanji"};
-    const qrcode::QrState &s = qrcode::qrState;
+    const qrcode::QrSummary &s = api::lastQrResult();
     QrFacts facts;
-    facts.version = s.versionIndex + 1;
+    facts.version = s.version;
     for (int i = 0; i < s.segmentCount; ++i) {
-        const qrcode::QrSegment &seg = s.segmentList[i];
+        const qrcode::QrSegment &seg = s.segments[i];
         facts.segments.push_back({kModeNames[seg.mode],
                                   seg.mode == qrcode::Kanji ? seg.length / 2 : seg.length, seg.length});
     }
@@ -28,7 +25,7 @@ QrFacts lastQrFacts() {
 }
 
 Pdf417Facts lastPdf417Facts() {
-    const pdf417::Pdf417Summary &s = pdf417::lastPdf417Summary();
+    const pdf417::Pdf417Summary &s = api::lastPdf417Result();
     return {s.rows, s.dataColumns, s.level, s.symbolType, s.dataCodewords, s.padCodewords,
             s.ecCodewords, s.widthModules, s.moduleWidth, s.rowHeightDots};
 }

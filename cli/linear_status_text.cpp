@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "linear/code128.h"
-#include "linear/linear_limits.h"
+#include "linear/dispatch.h"
 #include "linear/linear_tables.h"
 #include "symbology_names.h"
 

@@ -5,18 +5,22 @@
 #pragma once
 
 #include "databar/engine.h"
-#include "databar/passes.h"
 #include "fuzz_checks.h"
+#include "interface/workspaces.h"
 
 namespace barsize::fuzz {
 
 inline void checkDataBarPassesAgree() {
     using namespace barsize::databar;
-    const DataBarRequest drawn = lastDataBarRequest();
+    const DataBarWorkspace &library = api::dataBarWorkspace();
+    const DataBarRequest drawn = library.request;
+    FUZZ_CHECK(library.engine.rasterOffset <= static_cast<uint32_t>(kRasterBytes));
+    // Sizing again in an engine of its own leaves the library's untouched.
+    static EngineState sizing;
     DataBarRequest sized = drawn;
     sized.raster = nullptr;
     sized.outputMode = kOutputSizeOnly;
-    FUZZ_CHECK(runDataBarEngine(sized) >= 0);
+    FUZZ_CHECK(runDataBarEngine(sizing, sized) >= 0);
     FUZZ_CHECK(sized.symbolWidth == drawn.symbolWidth);
     FUZZ_CHECK(sized.symbolHeight == drawn.symbolHeight);
     FUZZ_CHECK(sized.bytesPerRow == drawn.bytesPerRow);
@@ -24,7 +28,6 @@ inline void checkDataBarPassesAgree() {
     FUZZ_CHECK(sized.rasterSize == drawn.rasterSize);
     FUZZ_CHECK(drawn.bytesPerRow > 0 && drawn.rasterLines > 0);
     FUZZ_CHECK(static_cast<int64_t>(drawn.bytesPerRow) * drawn.rasterLines <= kRasterBytes);
-    FUZZ_CHECK(engineState().rasterOffset <= static_cast<uint32_t>(kRasterBytes));
 }
 
 }  // namespace barsize::fuzz

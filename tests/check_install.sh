@@ -5,7 +5,8 @@
 set -eu
 build=$1
 source=$2
-stripped=${3:-0}   # 1: the build keeps debug information out of the shared library
+with_cli=${3:-cli}   # "no-cli" when the build has no command-line tool
+stripped=${4:-0}     # 1: the build keeps debug information out of the shared library
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
@@ -21,7 +22,9 @@ LD_LIBRARY_PATH="$libdir:${LD_LIBRARY_PATH:-}" "$work/pc_consumer"
 if [ "$stripped" = 1 ] && readelf -S "$libdir/libbarsize.so" | grep -q '\.debug_info'; then
   echo "libbarsize.so still holds debug information"; exit 1
 fi
-test -x "$work/prefix/bin/barsize"
-test -f "$work/prefix/share/man/man1/barsize.1"
-test -f "$work/prefix/share/bash-completion/completions/barsize"
+if [ "$with_cli" = cli ]; then
+  test -x "$work/prefix/bin/barsize"
+  test -f "$work/prefix/share/man/man1/barsize.1"
+  test -f "$work/prefix/share/bash-completion/completions/barsize"
+fi
 echo "install and example project: ok"

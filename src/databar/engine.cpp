@@ -1,18 +1,12 @@
 // Request validation, dispatch by symbol type and the size record.
 #include <cstring>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
 #include "databar/engine.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"
 
 namespace barsize::databar {
-
-namespace {
-EngineState gEngine;
-}  // namespace
-
-EngineState &engineState() { return gEngine; }
 
 int32_t expandedSegmentsPerRow(int32_t printableWidth, int32_t pixelsPerModule) {
     if (pixelsPerModule < 1) return 2;
@@ -35,59 +29,59 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height) {
     request.rasterSize = static_cast<int32_t>(rasterSize > kMax ? kMax : rasterSize);
 }
 
-bool beginDrawing(const DataBarRequest &request) {
+bool beginDrawing(EngineState &engine, const DataBarRequest &request) {
     if (request.outputMode == kOutputSizeOnly) {
-        gEngine.status = kEngineSized;
+        engine.status = kEngineSized;
         return false;
     }
     if (request.outputMode != kOutputDraw) {
-        gEngine.status = kEngineBadOutputMode;
+        engine.status = kEngineBadOutputMode;
         return false;
     }
-    gEngine.newSymbolPending = true;
+    engine.newSymbolPending = true;
     return true;
 }
 
-int32_t runDataBarEngine(DataBarRequest &request) {
-    gEngine.status = kEngineDrawn;
-    gEngine.rasterOffset = 0;
+int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
+    engine.status = kEngineDrawn;
+    engine.rasterOffset = 0;
     request.bytesPerRow = 0;
     request.symbolHeight = 0;
     request.symbolWidth = 0;
     request.rasterLines = 0;
     request.rasterSize = 0;
-    std::memset(gEngine.workData, 0, sizeof gEngine.workData);
+    std::memset(engine.workData, 0, sizeof engine.workData);
     // Longer data would leave workData unterminated.
     if (request.dataLength > static_cast<uint32_t>(kMaxDataLength)) {
-        gEngine.status = kEngineDataLength;
-        return gEngine.status;
+        engine.status = kEngineDataLength;
+        return engine.status;
     }
-    if (request.data != nullptr) std::memcpy(gEngine.workData, request.data, request.dataLength);
+    if (request.data != nullptr) std::memcpy(engine.workData, request.data, request.dataLength);
 
     switch (request.symbolType) {
     case kTypeOmni:
     case kTypeTruncated:
-        buildOmniSymbol(request);
+        buildOmniSymbol(engine, request);
         break;
     case kTypeStacked:
-        buildStackedSymbol(request);
+        buildStackedSymbol(engine, request);
         break;
     case kTypeStackedOmni:
-        buildStackedOmniSymbol(request);
+        buildStackedOmniSymbol(engine, request);
         break;
     case kTypeLimited:
-        buildLimitedSymbol(request);
+        buildLimitedSymbol(engine, request);
         break;
     case kTypeExpanded:
         request.segmentsPerRow =
             expandedSegmentsPerRow(request.printableWidth, request.pixelsPerModule);
-        buildExpandedSymbol(request);
+        buildExpandedSymbol(engine, request);
         break;
     default:
-        gEngine.status = kEngineBadType;
+        engine.status = kEngineBadType;
         break;
     }
-    return gEngine.status;
+    return engine.status;
 }
 
 }  // namespace barsize::databar

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "common/status.h"
+
 namespace barsize::databar {
 
 // Symbol types of a request.
@@ -17,16 +19,17 @@ enum : uint32_t {
     kTypeExpanded = 6,  // one or more rows
 };
 
-// Engine statuses.
+// Engine statuses: the two successes, and failures that reach the caller
+// of a stacked symbol as the named statuses.
 enum : int32_t {
     kEngineSized = 1,          // success; every sizing pass ends with it
     kEngineDrawn = 0,          // success of a drawing pass
-    kEngineBadOutputMode = -1, // outputMode is neither -1 nor 0
-    kEngineBadType = -4,       // symbolType outside 1 to 6
-    kEngineDataTooLarge = -6,  // the data does not fit the symbol
-    kEngineDataLength = -12,   // 14 or more characters for types 1 to 5
-    kEngineLineTooLong = -13,  // a raster line reached kLineBufferBytes bytes
-    kEngineBadCharacter = -15, // expanded data outside its character set
+    kEngineBadOutputMode = -1, // outputMode is neither -1 nor 0 (never reported)
+    kEngineBadType = statusNumber(Status::StackedType),           // symbolType outside 1 to 6
+    kEngineDataTooLarge = statusNumber(Status::StackedData),      // the data does not fit the symbol
+    kEngineDataLength = statusNumber(Status::StackedLength),      // 14 or more characters for types 1 to 5
+    kEngineLineTooLong = statusNumber(Status::StackedLine),       // a raster line reached kLineBufferBytes bytes
+    kEngineBadCharacter = statusNumber(Status::StackedCharacter), // expanded data outside its character set
 };
 
 // outputMode values.
@@ -75,8 +78,11 @@ struct ElementRow {
     const uint8_t *widths;
 };
 
-// The engine's process-wide working state. Builders read the data from
-// workData and report through status.
+// Modules of a stacked row: half the elements with guards.
+constexpr int32_t kStackedRowModules = 50;
+
+// The engine's working state, handed to every builder. Builders read the
+// data from workData and report through status.
 struct EngineState {
     char workData[kMaxDataLength + 1];  // the request data, terminated
     int32_t status;
@@ -86,12 +92,12 @@ struct EngineState {
     uint8_t undercutBuffer[kLineBufferBytes];
     uint8_t separatorWidths[kSeparatorCapacity];
     ElementRow separator;
+    uint8_t stackedSeparatorWidths[kStackedRowModules];
+    ElementRow stackedSeparator;
 };
 
-EngineState &engineState();
-
 // Runs one request; returns its status (non-negative on success).
-int32_t runDataBarEngine(DataBarRequest &request);
+int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request);
 
 // Fills the five result fields for a symbol of width x height pixels
 // (sizes beyond 32 bits are held at the largest 32-bit value).
@@ -100,18 +106,7 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height);
 // Called by a builder once its size is set: in the sizing pass sets status 1
 // and returns false; with an unknown outputMode sets status -1 and returns
 // false; in the drawing pass marks a new symbol and returns true.
-bool beginDrawing(const DataBarRequest &request);
-
-// Builds the row's line and, in the drawing pass, appends its lineCount
-// raster lines. Returns the bytes in the line (0 with status -13 when the
-// line is too long).
-int32_t printElementRow(DataBarRequest &request, const ElementRow &row);
-
-// The separator printed directly above or below `row` (which has guards):
-// light over its first and last four modules, the row's complement
-// elsewhere, with a narrow alternating pattern under each finder. Valid
-// until the next call.
-const ElementRow &makeSeparatorRow(const DataBarRequest &request, const ElementRow &row);
+bool beginDrawing(EngineState &engine, const DataBarRequest &request);
 
 // Expanded data characters per row for a printable width.
 int32_t expandedSegmentsPerRow(int32_t printableWidth, int32_t pixelsPerModule);

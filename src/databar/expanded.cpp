@@ -2,6 +2,8 @@
 // segmentsPerRow segments, alternate rows reversed, three separator rows
 // between two rows.
 #include "databar/expanded.h"
+#include "databar/row_printer.h"
+#include "databar/separator_row.h"
 
 #include <cstring>
 
@@ -71,8 +73,7 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
 
 }  // namespace
 
-void buildExpandedSymbol(DataBarRequest &request) {
-    EngineState &engine = engineState();
+void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     ExpandedPairs pairs;
     const int32_t symbolCharacters =
         encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);
@@ -89,7 +90,7 @@ void buildExpandedSymbol(DataBarRequest &request) {
     const int64_t rowLines = int64_t{request.rowHeight} * module;
     setSymbolSize(request, l.rowModules * module,
                   l.rows * rowLines + int64_t{l.rows - 1} * 3 * request.separatorHeight);
-    if (!beginDrawing(request)) return;
+    if (!beginDrawing(engine, request)) return;
 
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
@@ -97,11 +98,11 @@ void buildExpandedSymbol(DataBarRequest &request) {
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
         if (r > 0) {
-            printElementRow(request, pattern);
-            printElementRow(request, makeSeparatorRow(request, row));
+            printElementRow(engine, request, pattern);
+            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         }
-        printElementRow(request, row);
-        if (r < l.rows - 1) printElementRow(request, makeSeparatorRow(request, row));
+        printElementRow(engine, request, row);
+        if (r < l.rows - 1) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         if (engine.status < 0) return;
     }
 }

@@ -24,6 +24,6 @@ struct ExpandedPairs {
 // character included), or kEngineBadCharacter / kEngineDataTooLarge.
 int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPairs &pairs);
 
-void buildExpandedSymbol(DataBarRequest &request);
+void buildExpandedSymbol(EngineState &engine, DataBarRequest &request);
 
 }  // namespace barsize::databar

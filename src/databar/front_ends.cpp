@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "databar/databar.h"
-#include "databar/element_string.h"
-#include "databar/passes.h"
 
 namespace barsize::databar {
 
@@ -17,10 +15,9 @@ constexpr int32_t kMaxPrintableWidth = 640;
 constexpr int32_t kLinearRowDots = 162;  // linear rows are at least this tall
 constexpr int32_t kItemDigits = 13;
 constexpr uint32_t kMaxExpandedLinearBytes = 255;
-
-DataBarJob gLinearJob;
-DataBarJob gStackedJob;
-ElementString gConverted;
+// Dot rows the reported height of a stacked symbol adds above and below.
+constexpr uint16_t kExtraTopRows = 8;
+constexpr uint16_t kExtraBottomRows = 8;
 
 void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
     std::memset(&job, 0, sizeof job);
@@ -44,107 +41,104 @@ bool allDigits(const uint8_t *data, int32_t count) {
     return true;
 }
 
+// Both passes of a job; on success the result record describes the raster.
+int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
+    const int32_t status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
+    if (status != 0) return status;
+    ws.result.raster = ws.raster;
+    ws.result.symbolWidth = ws.request.symbolWidth;
+    ws.result.symbolHeight = ws.request.symbolHeight;
+    ws.result.rasterLines = ws.request.rasterLines;
+    ws.result.bytesPerRow = ws.request.bytesPerRow;
+    return 0;
+}
+
 }  // namespace
 
-int32_t measureLinearDataBar(const uint8_t *data, int32_t length, int32_t symbology,
-                             int32_t moduleWidth, int32_t hriPosition, int32_t hriCharWidth,
-                             int32_t measure) {
-    (void)hriPosition; (void)hriCharWidth; (void)measure;
+Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
+                            int32_t &width) {
+    const int32_t length = data.length;
     uint32_t symbolType = 0;
-    switch (symbology) {
+    switch (params.symbology) {
     case BARSIZE_DATABAR_OMNI: symbolType = kTypeOmni; break;
     case BARSIZE_DATABAR_TRUNCATED: symbolType = kTypeTruncated; break;
     case BARSIZE_DATABAR_LIMITED: symbolType = kTypeLimited; break;
     case BARSIZE_DATABAR_EXPANDED: symbolType = kTypeExpanded; break;
-    default: return BARSIZE_E_DATABAR_FAILED;
+    default: return Status::DataBarFailed;
     }
     const uint16_t low = static_cast<uint16_t>(length);
     const bool expanded = symbolType == kTypeExpanded;
-    if (!expanded && low != kItemDigits) return BARSIZE_E_DATABAR_LENGTH;
-    if (expanded && low == 0) return BARSIZE_E_DATABAR_FAILED;
+    if (!expanded && low != kItemDigits) return Status::DataBarLength;
+    if (expanded && low == 0) return Status::DataBarFailed;
     // Longer Expanded data would have to be cut, losing data: refuse it.
     if (expanded && static_cast<uint32_t>(length) > kMaxExpandedLinearBytes)
-        return BARSIZE_E_DATABAR_TOO_LONG;
+        return Status::DataBarTooLong;
 
-    DataBarJob &job = gLinearJob;
+    DataBarJob &job = ws.linearJob;
     resetJob(job, kLinearPrintableWidth, static_cast<int32_t>(kMaxExpandedLinearBytes));
     job.symbolType = symbolType;
     if (!expanded) {
-        if (!allDigits(data, kItemDigits)) return BARSIZE_E_DATABAR_DIGITS;
-        storeData(job, reinterpret_cast<const char *>(data), kItemDigits);
+        if (!allDigits(data.bytes, kItemDigits)) return Status::DataBarDigits;
+        storeData(job, reinterpret_cast<const char *>(data.bytes), kItemDigits);
     } else {
-        if (!convertElementString(data, static_cast<uint32_t>(length), gConverted))
-            return BARSIZE_E_DATABAR_ELEMENT_STRING;
-        storeData(job, gConverted.text, gConverted.length);
+        if (!convertElementString(data.bytes, static_cast<uint32_t>(length), ws.converted))
+            return Status::DataBarElementString;
+        storeData(job, ws.converted.text, ws.converted.length);
     }
-    job.moduleWidth = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
+    job.moduleWidth = moduleWidthFrom(static_cast<uint32_t>(params.moduleWidth));
     job.separatorHeight = job.moduleWidth;
     job.rowHeight = (kLinearRowDots + job.moduleWidth - 1) / job.moduleWidth;
     job.secondRowHeight = job.rowHeight;
 
-    if (runDataBarPasses(job) != 0) return BARSIZE_E_DATABAR_FAILED;
-    return lastDataBarRequest().symbolWidth;
+    if (runPasses(ws, job) != 0) return Status::DataBarFailed;
+    width = ws.result.symbolWidth;
+    return Status::Ok;
 }
 
-int32_t encodeStackedDataBar(BARSIZE_ENCODER_2D_ARGS) {
-    (void)symbology;
-    const StackedParams &stacked = *static_cast<const StackedParams *>(params);
-    DataBarJob &job = gStackedJob;
+Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteSpan data,
+                            DataBarWorkspace &ws, SymbolResult &out) {
+    DataBarJob &job = ws.stackedJob;
     resetJob(job, kStackedPrintableWidth, kJobStoreBytes - 1);
-    job.moduleWidth = moduleWidthFrom(stacked.moduleWidth);
+    job.moduleWidth = moduleWidthFrom(params.moduleWidth);
     job.separatorHeight = job.moduleWidth;
-    if (stacked.rowWidthLimit != 0)
+    if (params.rowWidthLimit != 0)
         job.printableWidth =
-            stacked.rowWidthLimit > kMaxPrintableWidth ? kMaxPrintableWidth : stacked.rowWidthLimit;
+            params.rowWidthLimit > kMaxPrintableWidth ? kMaxPrintableWidth : params.rowWidthLimit;
 
-    const uint16_t sub = static_cast<uint16_t>(subtype);
     int32_t rows = 0;
-    switch (sub) {
+    switch (subtype) {
     case BARSIZE_SUB_STACKED: job.symbolType = kTypeStacked; rows = 16; break;
     case BARSIZE_SUB_STACKED_OMNI: job.symbolType = kTypeStackedOmni; rows = 33; break;
     case BARSIZE_SUB_EXPANDED_STACKED: job.symbolType = kTypeExpanded; rows = 34; break;
-    default:
-        *outStatus = BARSIZE_E_2D_UNSUPPORTED;
-        return BARSIZE_E_2D_UNSUPPORTED;
+    default: return Status::Unsupported2D;
     }
     job.rowHeight = rows;
     job.secondRowHeight = rows;
 
-    uint32_t textLength = static_cast<uint32_t>(length);
+    uint32_t textLength = static_cast<uint32_t>(data.length);
     if (job.symbolType != kTypeExpanded) {
-        if (static_cast<uint16_t>(length) < kItemDigits || !allDigits(data, kItemDigits)) {
-            *outStatus = BARSIZE_E_STACKED_DATA;
-            return -1;
-        }
+        if (static_cast<uint16_t>(data.length) < kItemDigits || !allDigits(data.bytes, kItemDigits))
+            return Status::StackedRejected;
         textLength = kItemDigits;  // only the first 13 bytes are used
     }
-    if (!convertElementString(data, textLength, gConverted)) {
-        *outStatus = BARSIZE_E_STACKED_DATA;
-        return -1;
-    }
-    storeData(job, gConverted.text, gConverted.length);
+    if (!convertElementString(data.bytes, textLength, ws.converted)) return Status::StackedRejected;
+    storeData(job, ws.converted.text, ws.converted.length);
 
-    const int32_t status = runDataBarPasses(job);
-    if (status != 0) {
-        *outStatus = static_cast<int16_t>(status);
-        return static_cast<int16_t>(status);
-    }
-    const DataBarRequest &r = lastDataBarRequest();
-    image->width = static_cast<uint16_t>(r.symbolWidth);
-    image->height = static_cast<uint16_t>(r.symbolHeight);
-    image->bytesPerRow = static_cast<uint16_t>(r.bytesPerRow);
-    image->rowCount = static_cast<uint16_t>(r.rasterLines);
-    image->scaleX = 1;
-    image->scaleY = 1;
-    image->pixels = const_cast<uint8_t *>(dataBarRaster());
-    image->extraTopRows = 8;
-    image->extraBottomRows = 8;
-    image->extraWidth = 0;
-    image->reserved = 0;
-    *outWidth = static_cast<int16_t>(r.symbolWidth);
-    *outHeight = static_cast<int16_t>(r.rasterLines + 16);
-    *outStatus = 0;
-    return 0;
+    const int32_t status = runPasses(ws, job);
+    if (status != 0) return static_cast<Status>(status);
+    const DataBarResult &r = ws.result;
+    out.widthDots = static_cast<int16_t>(r.symbolWidth);
+    out.heightDots = static_cast<int16_t>(r.rasterLines + kExtraTopRows + kExtraBottomRows);
+    out.rasterWidth = static_cast<uint16_t>(r.symbolWidth);
+    out.rasterHeight = static_cast<uint16_t>(r.symbolHeight);
+    out.bytesPerRow = static_cast<uint16_t>(r.bytesPerRow);
+    out.rowCount = static_cast<uint16_t>(r.rasterLines);
+    out.scale = 1;
+    out.pixels = r.raster;
+    out.extraTopRows = kExtraTopRows;
+    out.extraBottomRows = kExtraBottomRows;
+    out.extraWidth = 0;
+    return Status::Ok;
 }
 
 }  // namespace barsize::databar

@@ -3,7 +3,8 @@
 #include "databar/limited.h"
 
 #include "databar/element_widths.h"
-#include "databar/limited_tables.h"
+#include "databar/limited_check_patterns.h"
+#include "databar/row_printer.h"
 
 namespace barsize::databar {
 
@@ -50,8 +51,7 @@ int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements) {
     return 0;
 }
 
-void buildLimitedSymbol(DataBarRequest &request) {
-    EngineState &engine = engineState();
+void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     int32_t length = 0;
     while (engine.workData[length] != 0) ++length;
     if (length >= 14) {
@@ -73,7 +73,7 @@ void buildLimitedSymbol(DataBarRequest &request) {
 
     const int64_t module = request.pixelsPerModule;
     setSymbolSize(request, kLimitedModules * module, int64_t{request.rowHeight} * module);
-    if (!beginDrawing(request)) return;
+    if (!beginDrawing(engine, request)) return;
 
     ElementRow row{};
     row.elementCount = kLimitedElementCount;
@@ -81,7 +81,7 @@ void buildLimitedSymbol(DataBarRequest &request) {
     row.lineCount = static_cast<int32_t>(int64_t{request.rowHeight} * module);
     row.lightFirst = 1;
     row.widths = elements.widths;
-    printElementRow(request, row);
+    printElementRow(engine, request, row);
 }
 
 }  // namespace barsize::databar

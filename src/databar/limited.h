@@ -18,6 +18,6 @@ struct LimitedElements {
 // kEngineDataTooLarge for a larger value.
 int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements);
 
-void buildLimitedSymbol(DataBarRequest &request);
+void buildLimitedSymbol(EngineState &engine, DataBarRequest &request);
 
 }  // namespace barsize::databar

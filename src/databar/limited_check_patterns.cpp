@@ -1,6 +1,6 @@
 // The 89 DataBar Limited check characters, by checksum: 14 element widths,
 // a space first, 18 modules each.
-#include "databar/limited_tables.h"
+#include "databar/limited_check_patterns.h"
 
 namespace barsize::databar {
 

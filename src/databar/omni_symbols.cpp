@@ -2,21 +2,18 @@
 // the same 42 elements cut into rows.
 #include <cstring>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
+#include "databar/row_printer.h"
+#include "databar/separator_row.h"
 
 namespace barsize::databar {
 
 namespace {
 
 constexpr int32_t kRowModules = 96;         // one row of all 42 elements with guards
-constexpr int32_t kStackedRowModules = 50;  // half the elements with guards
 constexpr int32_t kHalfElements = 21;
 constexpr int32_t kMinOmniRowHeight = 33;
 constexpr int32_t kMinTruncatedRowHeight = 13;
-
-// The storage of the stacked type's separator.
-uint8_t gStackedSeparatorWidths[kStackedRowModules];
-ElementRow gStackedSeparator;
 
 // The middle pattern of the stacked omnidirectional separator: 5 light
 // modules, single modules alternating, 4 light modules.
@@ -26,8 +23,8 @@ constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
 
 // Reads the engine's data (at most 13 digits) into elements, or fails
 // the request with the length status.
-bool encodeData(OmniElements &elements) {
-    EngineState &e = engineState();
+bool encodeData(EngineState &engine, OmniElements &elements) {
+    EngineState &e = engine;
     if (std::strlen(e.workData) >= 14) {
         e.status = kEngineDataLength;
         return false;
@@ -47,9 +44,9 @@ ElementRow makeRow(const uint8_t *widths, int32_t count, bool lightFirst, int64_
 }
 
 // Prints the rows in order until one fails.
-void printRows(DataBarRequest &request, const ElementRow *const *rows, int count) {
-    for (int i = 0; i < count && engineState().status >= 0; ++i)
-        printElementRow(request, *rows[i]);
+void printRows(EngineState &engine, DataBarRequest &request, const ElementRow *const *rows, int count) {
+    for (int i = 0; i < count && engine.status >= 0; ++i)
+        printElementRow(engine, request, *rows[i]);
 }
 
 // Replaces the elements from the start (or, from the end) that add up to at
@@ -86,7 +83,7 @@ int32_t lightenEnd(uint8_t *w, int32_t count) {
 
 }  // namespace
 
-const ElementRow &makeStackedSeparator(const DataBarRequest &request,
+const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
                                        const OmniElements &elements) {
     // Module colours (true = dark) of both rows' 46 element modules.
     bool upper[46], lower[46];
@@ -106,7 +103,7 @@ const ElementRow &makeStackedSeparator(const DataBarRequest &request,
     dark[48] = !dark[47];
     dark[49] = dark[47];
 
-    uint8_t *w = gStackedSeparatorWidths;
+    uint8_t *w = engine.stackedSeparatorWidths;
     int32_t count = 0;
     for (int32_t c = 0; c < kStackedRowModules; ++c) {
         if (c > 0 && dark[c] == dark[c - 1])
@@ -117,53 +114,53 @@ const ElementRow &makeStackedSeparator(const DataBarRequest &request,
     count = lightenStart(w, count);
     count = lightenEnd(w, count);
 
-    gStackedSeparator = ElementRow{};
-    gStackedSeparator.elementCount = count;
-    gStackedSeparator.lineCount = request.separatorHeight;
-    gStackedSeparator.lightFirst = 1;
-    gStackedSeparator.widths = w;
-    return gStackedSeparator;
+    engine.stackedSeparator = ElementRow{};
+    engine.stackedSeparator.elementCount = count;
+    engine.stackedSeparator.lineCount = request.separatorHeight;
+    engine.stackedSeparator.lightFirst = 1;
+    engine.stackedSeparator.widths = w;
+    return engine.stackedSeparator;
 }
 
-void buildOmniSymbol(DataBarRequest &request) {
+void buildOmniSymbol(EngineState &engine, DataBarRequest &request) {
     OmniElements elements;
-    if (!encodeData(elements)) return;
+    if (!encodeData(engine, elements)) return;
     const int32_t minimum =
         request.symbolType == kTypeOmni ? kMinOmniRowHeight : kMinTruncatedRowHeight;
     const int64_t module = request.pixelsPerModule;
     const int64_t height = (request.rowHeight > minimum ? request.rowHeight : minimum) * module;
     setSymbolSize(request, kRowModules * module, height);
-    if (!beginDrawing(request)) return;
+    if (!beginDrawing(engine, request)) return;
     const ElementRow row = makeRow(elements.widths, kOmniElementCount, true, height);
-    printElementRow(request, row);
+    printElementRow(engine, request, row);
 }
 
-void buildStackedSymbol(DataBarRequest &request) {
+void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     OmniElements elements;
-    if (!encodeData(elements)) return;
+    if (!encodeData(engine, elements)) return;
     const int64_t module = request.pixelsPerModule;
     const int64_t upperLines = request.rowHeight * module;
     const int64_t lowerLines = request.secondRowHeight * module;
     setSymbolSize(request, kStackedRowModules * module,
                   upperLines + lowerLines + request.separatorHeight);
-    if (!beginDrawing(request)) return;
+    if (!beginDrawing(engine, request)) return;
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
-    const ElementRow &separator = makeStackedSeparator(request, elements);
+    const ElementRow &separator = makeStackedSeparator(engine, request, elements);
     const ElementRow *const rows[] = {&upper, &separator, &lower};
-    printRows(request, rows, 3);
-    if (engineState().status >= 0) engineState().status = kEngineSized;
+    printRows(engine, request, rows, 3);
+    if (engine.status >= 0) engine.status = kEngineSized;
 }
 
-void buildStackedOmniSymbol(DataBarRequest &request) {
+void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     OmniElements elements;
-    if (!encodeData(elements)) return;
+    if (!encodeData(engine, elements)) return;
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = request.rowHeight * module;
     setSymbolSize(request, kStackedRowModules * module,
                   2 * rowLines + 3 * int64_t{request.separatorHeight});
-    if (!beginDrawing(request)) return;
+    if (!beginDrawing(engine, request)) return;
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, rowLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);
@@ -174,11 +171,11 @@ void buildStackedOmniSymbol(DataBarRequest &request) {
     middle.widths = kMiddlePattern;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
-    printElementRow(request, upper);
-    if (engineState().status >= 0) printElementRow(request, makeSeparatorRow(request, upper));
-    if (engineState().status >= 0) printElementRow(request, middle);
-    if (engineState().status >= 0) printElementRow(request, makeSeparatorRow(request, lower));
-    if (engineState().status >= 0) printElementRow(request, lower);
+    printElementRow(engine, request, upper);
+    if (engine.status >= 0) printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
+    if (engine.status >= 0) printElementRow(engine, request, middle);
+    if (engine.status >= 0) printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
+    if (engine.status >= 0) printElementRow(engine, request, lower);
 }
 
 }  // namespace barsize::databar

@@ -4,14 +4,6 @@
 
 namespace barsize::databar {
 
-namespace {
-DataBarRequest gRequest;
-uint8_t gRaster[kRasterBytes];
-}  // namespace
-
-const DataBarRequest &lastDataBarRequest() { return gRequest; }
-const uint8_t *dataBarRaster() { return gRaster; }
-
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     std::memset(job.dataStore, 0, sizeof job.dataStore);
     job.dataLength = 0;
@@ -23,8 +15,9 @@ bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     return true;
 }
 
-int32_t runDataBarPasses(const DataBarJob &job) {
-    DataBarRequest &r = gRequest;
+int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+                         uint8_t (&raster)[kRasterBytes]) {
+    DataBarRequest &r = request;
     r = DataBarRequest{};
     r.symbolType = job.symbolType;
     r.pixelsPerModule = job.moduleWidth;
@@ -40,16 +33,16 @@ int32_t runDataBarPasses(const DataBarJob &job) {
     r.raster = nullptr;
     r.outputMode = kOutputSizeOnly;
 
-    int32_t status = runDataBarEngine(r);
+    int32_t status = runDataBarEngine(engine, r);
     if (status < 0) return status;
     if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return kPassesRasterSize;
 
     // The drawing pass writes rasterSize bytes; the rest of the buffer is no
     // part of this symbol.
-    std::memset(gRaster, 0, static_cast<size_t>(r.rasterSize));
-    r.raster = gRaster;
+    std::memset(raster, 0, static_cast<size_t>(r.rasterSize));
+    r.raster = raster;
     r.outputMode = kOutputDraw;
-    status = runDataBarEngine(r);
+    status = runDataBarEngine(engine, r);
     if (status < 0) return status;
     return 0;
 }

@@ -8,8 +8,10 @@
 
 namespace barsize::databar {
 
+// The raster store; a request whose sizing pass asks for more is refused.
 constexpr int32_t kRasterBytes = 132960;
-constexpr int32_t kJobStoreBytes = 2437;
+// The job's data: the longest request data, its terminator and one spare.
+constexpr int32_t kJobStoreBytes = kMaxDataLength + 2;
 
 struct DataBarJob {
     uint32_t symbolType;
@@ -24,18 +26,15 @@ struct DataBarJob {
 };
 
 // Job statuses of the driver beyond the engine's own.
-constexpr int32_t kPassesRasterSize = -3;  // the sizing pass asked for no raster or too much
+constexpr int32_t kPassesRasterSize = statusNumber(Status::StackedRaster);  // the sizing pass asked for no raster or too much
 
 // Copies n bytes into the job, terminated. n = 0 or above dataCapacity
 // empties the job and returns false.
 bool storeData(DataBarJob &job, const char *bytes, int32_t n);
 
-// Sizes the job (engine pass one), checks the raster size, draws it (pass
-// two). 0 on success, else a negative status. The request stays readable.
-int32_t runDataBarPasses(const DataBarJob &job);
-
-// The request of the last run and the raster it drew.
-const DataBarRequest &lastDataBarRequest();
-const uint8_t *dataBarRaster();
+// Sizes the job (engine pass one) into `request`, checks the raster size,
+// draws it (pass two) into `raster`. 0 on success, else a negative status.
+int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+                         uint8_t (&raster)[kRasterBytes]);
 
 }  // namespace barsize::databar

@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "databar/engine.h"
-#include "interface/raster_bits.h"
+#include "databar/row_printer.h"
+#include "common/raster_bits.h"
 
 namespace barsize::databar {
 
@@ -35,7 +36,7 @@ void writeRun(LineWriter &line, bool dark, int64_t count) {
     while (count > 0) {
         const int bit = static_cast<int>(line.pixels & 7);
         const int take = count < 8 - bit ? static_cast<int>(count) : 8 - bit;
-        if (dark) line.pending = static_cast<uint8_t>(line.pending | api::dotMask(static_cast<uint32_t>(bit), static_cast<uint32_t>(take)));
+        if (dark) line.pending = static_cast<uint8_t>(line.pending | common::dotMask(static_cast<uint32_t>(bit), static_cast<uint32_t>(take)));
         line.pixels += take;
         count -= take;
         if (bit + take == 8) {
@@ -51,8 +52,8 @@ int64_t elementWidth(const ElementRow &row, int32_t k) {
 }
 
 // Appends `count` copies of `line` to the raster, never past rasterSize.
-void appendLines(DataBarRequest &request, const uint8_t *line, int32_t bytes, int64_t count) {
-    EngineState &e = engineState();
+void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes, int64_t count) {
+    EngineState &e = engine;
     for (int64_t i = 0; i < count; ++i) {
         if (int64_t{e.rasterOffset} + bytes > int64_t{request.rasterSize}) return;
         std::memcpy(request.raster + e.rasterOffset, line, static_cast<size_t>(bytes));
@@ -62,8 +63,8 @@ void appendLines(DataBarRequest &request, const uint8_t *line, int32_t bytes, in
 
 }  // namespace
 
-int32_t printElementRow(DataBarRequest &request, const ElementRow &row) {
-    EngineState &e = engineState();
+int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row) {
+    EngineState &e = engine;
     if (e.newSymbolPending) {
         std::memset(e.lineBuffer, 0, sizeof e.lineBuffer);
         e.newSymbolPending = false;
@@ -109,8 +110,8 @@ int32_t printElementRow(DataBarRequest &request, const ElementRow &row) {
     if (request.raster != nullptr && request.outputMode == kOutputDraw) {
         const int64_t undercut = request.undercutLines > 0 ? request.undercutLines : 0;
         const int64_t lines = row.lineCount > 0 ? row.lineCount : 0;
-        appendLines(request, e.undercutBuffer, bytes, undercut);
-        appendLines(request, e.lineBuffer, bytes, lines > undercut ? lines - undercut : 0);
+        appendLines(engine, request, e.undercutBuffer, bytes, undercut);
+        appendLines(engine, request, e.lineBuffer, bytes, lines > undercut ? lines - undercut : 0);
     }
     return bytes;
 }

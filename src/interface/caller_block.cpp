@@ -13,23 +13,32 @@
 
 namespace barsize::api {
 
+#if defined(BARSIZE_TEST_SEAMS)
+// Test builds only: the error the next allocation fails with (0: none).
 static int32_t forcedFailure = 0;
 
 void failNextBlockAllocation(int32_t errorCode) { forcedFailure = errorCode; }
+
+static int32_t forcedError() { return forcedFailure; }
+static void clearForcedError() { forcedFailure = 0; }
+#else
+static int32_t forcedError() { return 0; }
+static void clearForcedError() {}
+#endif
 
 #if defined(_WIN32)
 
 // The positive code a failed hand-over returns.
 static int32_t lastError() {
     const int32_t error =
-        forcedFailure != 0 ? forcedFailure : static_cast<int32_t>(GetLastError());
-    forcedFailure = 0;
+        forcedError() != 0 ? forcedError() : static_cast<int32_t>(GetLastError());
+    clearForcedError();
     return error > 0 ? error : static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY);
 }
 
 int32_t handOverRaster(void *slot, const uint8_t *bytes, uint32_t size) {
     HGLOBAL handle = nullptr;
-    if (forcedFailure == 0) handle = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (forcedError() == 0) handle = GlobalAlloc(GMEM_MOVEABLE, size);
     *static_cast<HGLOBAL *>(slot) = handle;
     if (handle == nullptr) return lastError();
     if (size == 0) return 0;
@@ -56,11 +65,11 @@ struct BlockHeader {
 
 int32_t handOverRaster(void *slot, const uint8_t *bytes, uint32_t size) {
     void *block = nullptr;
-    if (forcedFailure == 0) block = std::malloc(sizeof(BlockHeader) + size);
+    if (forcedError() == 0) block = std::malloc(sizeof(BlockHeader) + size);
     *static_cast<void **>(slot) = block;
     if (block == nullptr) {
-        const int32_t error = forcedFailure != 0 ? forcedFailure : ENOMEM;
-        forcedFailure = 0;
+        const int32_t error = forcedError() != 0 ? forcedError() : ENOMEM;
+        clearForcedError();
         return error;
     }
     static_cast<BlockHeader *>(block)->size = size;

@@ -11,8 +11,10 @@ namespace barsize::api {
 // system's positive error code.
 int32_t handOverRaster(void *slot, const uint8_t *bytes, uint32_t size);
 
-// Test seam: the next allocation fails with this positive error code
+#if defined(BARSIZE_TEST_SEAMS)
+// Test builds only: the next allocation fails with this positive error code
 // (0 turns it off).
 void failNextBlockAllocation(int32_t errorCode);
+#endif
 
 }  // namespace barsize::api

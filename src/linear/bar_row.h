@@ -16,30 +16,40 @@ struct BarRow {
     uint8_t bits[kBarRowMaxDots / 8];  // 1 = bar, most significant bit leftmost
 };
 
-// The one row of the process; reset by the dispatcher before every encoder.
-extern BarRow barRow;
+// What a successful linear measurement drew, for tools that show it.
+struct LinearResult {
+    const uint8_t *bars;  // the bar row's bits
+    int32_t barDots;      // dots drawn
+};
 
-void resetBarRow(int32_t moduleWidth);
+// The linear family's workspace: the row every encoder draws into.
+struct LinearWorkspace {
+    BarRow barRow;
+    LinearResult result;  // the result record, set on success
+};
+
+// Clears the row for a new symbol; the dispatcher does it before every encoder.
+void resetBarRow(BarRow &barRow, int32_t moduleWidth);
 
 // Wide element: 2.5 modules rounded half up.
 inline int32_t wideWidth(int32_t moduleWidth) { return (5 * moduleWidth + 1) / 2; }
 
 // n elements (n <= 16), wide where the pattern bit is 1 (bit 15 first);
 // even elements are bars, odd ones spaces.
-int32_t appendElements(uint16_t pattern, int n);
+int32_t appendElements(BarRow &barRow, uint16_t pattern, int n);
 
 // n modules (n <= 16) of one module width each, a bar where the pattern bit
 // is 1 (bit 15 first).
-int32_t appendModules(uint16_t pattern, int n);
+int32_t appendModules(BarRow &barRow, uint16_t pattern, int n);
 
 // The same from an 8-bit pattern word (bit 7 first, n <= 8).
-inline int32_t appendModules8(uint8_t pattern, int n) {
-    return appendModules(static_cast<uint16_t>(pattern << 8), n);
+inline int32_t appendModules8(BarRow &barRow, uint8_t pattern, int n) {
+    return appendModules(barRow, static_cast<uint16_t>(pattern << 8), n);
 }
 
 // ITF: five bars from the first digit's pattern interleaved with five spaces
 // from the second's (bits 7 to 3, wide where 1).
-int32_t appendDigitPair(uint8_t first, uint8_t second);
+int32_t appendDigitPair(BarRow &barRow, uint8_t first, uint8_t second);
 
 // Whether the dot at x (0-based) is painted as a bar.
 inline bool barRowDot(const BarRow &row, int32_t x) {

@@ -16,17 +16,17 @@ bool isStartStop(uint8_t byte) { return byte >= 'A' && byte <= 'D'; }
 
 }  // namespace
 
-int32_t measureCodabar(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                        int32_t charWidth, int32_t measure) {
-    if (length < 1) return -17;  // the dispatcher's job
+    if (length < 1) return statusNumber(Status::LengthCodabar);  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i)
-        if (codabarIndex(data[i]) < 0) return -27;
-    if (!isStartStop(data[0]) || !isStartStop(data[length - 1])) return -37;
+        if (codabarIndex(data[i]) < 0) return statusNumber(Status::DataCodabar);
+    if (!isStartStop(data[0]) || !isStartStop(data[length - 1])) return statusNumber(Status::CodabarStartStop);
     for (int32_t i = 0; i < length; ++i) {
         // Seven elements, then a narrow gap (a zero bit) unless it is the last.
-        appendElements(kCodabarPatterns[codabarIndex(data[i])], i + 1 < length ? 8 : 7);
+        appendElements(barRow, kCodabarPatterns[codabarIndex(data[i])], i + 1 < length ? 8 : 7);
     }
-    return finishLinear(length, 0, 0, hriPosition, charWidth, measure);
+    return finishLinear(barRow, length, 0, 0, hriPosition, charWidth, measure);
 }
 
 }  // namespace barsize::linear

@@ -18,9 +18,9 @@ int code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxV
                  int32_t &hriCells) {
     int count = 0;
     hriCells = 0;
-    if (length < 1 || length > 255) return -18;  // the dispatcher's job
+    if (length < 1 || length > 255) return statusNumber(Status::LengthCode93);  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i) {
-        if (data[i] > 127) return -28;
+        if (data[i] > 127) return statusNumber(Status::DataCode93);
         const Code93Ascii &entry = kCode93FullAscii[data[i]];
         for (int v = 0; v < entry.count; ++v) values[count++] = entry.values[v];
         hriCells += data[i] < 32 || data[i] == 127 ? 2 : 1;
@@ -32,17 +32,17 @@ int code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxV
     return count;
 }
 
-int32_t measureCode93(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureCode93(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                       int32_t charWidth, int32_t measure) {
     // A 255-byte datum can expand to 510 code values, 512 with the checks.
     uint8_t values[kCode93MaxValues];
     int32_t hriCells = 0;
     const int count = code93Values(data, length, values, hriCells);
     if (count < 0) return count;
-    appendModules(kCode93Start, 9);
-    for (int k = 0; k < count; ++k) appendModules(kCode93Patterns[values[k]], 9);
-    appendModules(kCode93Stop, 10);
-    return finishLinear(hriCells + 2, 0, 0, hriPosition, charWidth, measure);
+    appendModules(barRow, kCode93Start, 9);
+    for (int k = 0; k < count; ++k) appendModules(barRow, kCode93Patterns[values[k]], 9);
+    appendModules(barRow, kCode93Stop, 10);
+    return finishLinear(barRow, hriCells + 2, 0, 0, hriPosition, charWidth, measure);
 }
 
 }  // namespace barsize::linear

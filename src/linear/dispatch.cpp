@@ -1,15 +1,15 @@
-#include "databar/databar.h"
-#include "linear/bar_row.h"
+// The linear dispatcher: argument checks in a fixed order, then the
+// symbology's encoder.
+#include "linear/dispatch.h"
 #include "linear/linear.h"
-#include "linear/linear_limits.h"
 
 namespace barsize::linear {
 
 namespace {
 
-using Encoder = int32_t (*)(const uint8_t *, int32_t, int32_t, int32_t, int32_t);
+using Encoder = int32_t (*)(BarRow &, const uint8_t *, int32_t, int32_t, int32_t, int32_t);
 
-constexpr Encoder kEncoders[9] = {measureUpcA,    measureUpcE,   measureEan13,
+constexpr Encoder kEncoders[kLinearSymbologies] = {measureUpcA,    measureUpcE,   measureEan13,
                                   measureEan8,    measureCode39, measureItf,
                                   measureCodabar, measureCode93, measureCode128};
 
@@ -18,36 +18,42 @@ constexpr int32_t kHriCharWidths[3] = {12, 9, 8};
 
 }  // namespace
 
-int32_t checkDataLength(uint32_t symbology, int32_t length) {
-    if (symbology > 8) return -10;
-    if (symbology == 5 && (length & 1) != 0) return -16;
+Status checkDataLength(uint32_t symbology, int32_t length) {
+    if (symbology >= kLinearSymbologies) return Status::Symbology;
+    if (symbology == BARSIZE_ITF && (length & 1) != 0) return Status::LengthItf;
     const LinearLimit &limit = kLinearLimits[symbology];
-    if (length < limit.minimum || length > limit.maximum)
-        return -11 - static_cast<int32_t>(symbology);
-    return 0;
+    if (length < limit.minimum || length > limit.maximum) return limit.lengthStatus;
+    return Status::Ok;
 }
 
-int32_t measureLinear(const uint8_t *data, int32_t length, int32_t symbology,
-                      int32_t moduleWidth, int32_t hriPosition, int32_t hriCharWidth,
-                      int32_t measure) {
-    if (symbology >= 75 && symbology <= 78)
-        return databar::measureLinearDataBar(data, length, symbology, moduleWidth, hriPosition,
-                                             hriCharWidth, measure);
-    const uint32_t w = static_cast<uint32_t>(moduleWidth);
-    if (w < 2 || w > 6) return -3;
-    if (static_cast<uint32_t>(hriPosition) > 3) return -4;
-    uint32_t charWidth = static_cast<uint32_t>(hriCharWidth);
+Status measureLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
+                     int32_t &width) {
+    const int32_t symbology = params.symbology;
+    const int32_t hriPosition = params.hriPosition;
+    const int32_t measure = params.measure;
+    const uint32_t w = static_cast<uint32_t>(params.moduleWidth);
+    if (w < 2 || w > 6) return Status::ModuleWidth;
+    if (static_cast<uint32_t>(hriPosition) > 3) return Status::HriPosition;
+    uint32_t charWidth = static_cast<uint32_t>(params.hriCharWidth);
     if (charWidth <= 2)
         charWidth = static_cast<uint32_t>(kHriCharWidths[charWidth]);
     else if (charWidth < 6 || charWidth > 32)
-        return -5;
-    if (static_cast<uint32_t>(measure) > 2) return -6;
-    if (hriPosition == 0 && measure == 2) return 0;
-    const int32_t lengthStatus = checkDataLength(static_cast<uint32_t>(symbology), length);
-    if (lengthStatus != 0) return lengthStatus;
-    resetBarRow(moduleWidth);
-    return kEncoders[symbology](data, length, hriPosition, static_cast<int32_t>(charWidth),
-                                measure);
+        return Status::HriCharWidth;
+    if (static_cast<uint32_t>(measure) > 2) return Status::Measure;
+    if (hriPosition == 0 && measure == 2) {
+        width = 0;  // no text is printed, so it has no width
+        return Status::Ok;
+    }
+    const Status lengthStatus = checkDataLength(static_cast<uint32_t>(symbology), data.length);
+    if (lengthStatus != Status::Ok) return lengthStatus;
+    resetBarRow(ws.barRow, params.moduleWidth);
+    const int32_t result = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
+                                                static_cast<int32_t>(charWidth), measure);
+    if (result < 0) return static_cast<Status>(result);
+    width = result;
+    ws.result.bars = ws.barRow.bits;
+    ws.result.barDots = ws.barRow.position;
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

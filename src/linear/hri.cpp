@@ -12,7 +12,7 @@ int32_t hriExtent(int32_t cells, int32_t leftModules, int32_t rightModules, int3
     return moduleWidth * leftModules + (cells - 1) * pitch + pitch / 2 + charWidth;
 }
 
-int32_t finishLinear(int32_t cells, int32_t leftModules, int32_t rightModules,
+int32_t finishLinear(BarRow &barRow, int32_t cells, int32_t leftModules, int32_t rightModules,
                      int32_t hriPosition, int32_t charWidth, int32_t measure) {
     const int32_t bars = barRow.position;
     int32_t text = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "linear/bar_row.h"
+
 namespace barsize::linear {
 
 // Where the last of `cells` HRI characters ends, from the left edge of the
@@ -15,7 +17,7 @@ int32_t hriExtent(int32_t cells, int32_t leftModules, int32_t rightModules, int3
 
 // The common result of every linear encoder, once its stop pattern is in the
 // bar row: measure 0 the larger of bars and text, 1 bars, 2 text.
-int32_t finishLinear(int32_t cells, int32_t leftModules, int32_t rightModules,
+int32_t finishLinear(BarRow &barRow, int32_t cells, int32_t leftModules, int32_t rightModules,
                      int32_t hriPosition, int32_t charWidth, int32_t measure);
 
 }  // namespace barsize::linear

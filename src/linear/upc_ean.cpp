@@ -34,62 +34,62 @@ bool readDigits(const uint8_t *data, int32_t length, int fullLength, uint8_t *di
     return true;
 }
 
-void appendDigit(const uint8_t *set, uint8_t digit) { appendModules8(set[digit], 7); }
+void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) { appendModules8(barRow, set[digit], 7); }
 
 // Six left-hand digits, set B where the parity mask (bit 5 first) has a 1.
-void appendLeftHalf(const uint8_t *digits, uint8_t parity) {
+void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
     for (int i = 0; i < 6; ++i)
-        appendDigit(((parity >> (5 - i)) & 1) != 0 ? kEanSetB : kEanSetA, digits[i]);
+        appendDigit(barRow, ((parity >> (5 - i)) & 1) != 0 ? kEanSetB : kEanSetA, digits[i]);
 }
 
 }  // namespace
 
-int32_t measureUpcA(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[12];
-    if (!readDigits(data, length, 12, digits)) return -21;
-    appendModules8(kEanNormalGuard, 3);
-    appendLeftHalf(digits, 0);
-    appendModules8(kEanCentreGuard, 5);
-    for (int i = 6; i < 12; ++i) appendDigit(kEanSetC, digits[i]);
-    appendModules8(kEanNormalGuard, 3);
-    return finishLinear(13, 3, 3, hriPosition, charWidth, measure);
+    if (!readDigits(data, length, 12, digits)) return statusNumber(Status::DataUpcA);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    appendLeftHalf(barRow, digits, 0);
+    appendModules8(barRow, kEanCentreGuard, 5);
+    for (int i = 6; i < 12; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    return finishLinear(barRow, 13, 3, 3, hriPosition, charWidth, measure);
 }
 
-int32_t measureUpcE(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[12];
-    if (!readDigits(data, length, 12, digits)) return -22;
+    if (!readDigits(data, length, 12, digits)) return statusNumber(Status::DataUpcE);
     uint8_t upcE[6];
-    if (!suppressZeros(digits, upcE)) return -32;
-    appendModules8(kEanNormalGuard, 3);
-    appendLeftHalf(upcE, kUpcEParity[digits[11]]);
-    appendModules8(kUpcEEndGuard, 6);
-    return finishLinear(6, 3, 6, hriPosition, charWidth, measure);
+    if (!suppressZeros(digits, upcE)) return statusNumber(Status::UpcESuppression);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    appendLeftHalf(barRow, upcE, kUpcEParity[digits[11]]);
+    appendModules8(barRow, kUpcEEndGuard, 6);
+    return finishLinear(barRow, 6, 3, 6, hriPosition, charWidth, measure);
 }
 
-int32_t measureEan13(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                      int32_t charWidth, int32_t measure) {
     uint8_t digits[13];
-    if (!readDigits(data, length, 13, digits)) return -23;
-    appendModules8(kEanNormalGuard, 3);
-    appendLeftHalf(digits + 1, kEan13Parity[digits[0]]);
-    appendModules8(kEanCentreGuard, 5);
-    for (int i = 7; i < 13; ++i) appendDigit(kEanSetC, digits[i]);
-    appendModules8(kEanNormalGuard, 3);
-    return finishLinear(14, 3, 6, hriPosition, charWidth, measure);
+    if (!readDigits(data, length, 13, digits)) return statusNumber(Status::DataEan13);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    appendLeftHalf(barRow, digits + 1, kEan13Parity[digits[0]]);
+    appendModules8(barRow, kEanCentreGuard, 5);
+    for (int i = 7; i < 13; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
 }
 
-int32_t measureEan8(const uint8_t *data, int32_t length, int32_t hriPosition,
+int32_t measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[8];
-    if (!readDigits(data, length, 8, digits)) return -24;
-    appendModules8(kEanNormalGuard, 3);
-    for (int i = 0; i < 4; ++i) appendDigit(kEanSetA, digits[i]);
-    appendModules8(kEanCentreGuard, 5);
-    for (int i = 4; i < 8; ++i) appendDigit(kEanSetC, digits[i]);
-    appendModules8(kEanNormalGuard, 3);
-    return finishLinear(14, 3, 6, hriPosition, charWidth, measure);
+    if (!readDigits(data, length, 8, digits)) return statusNumber(Status::DataEan8);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    for (int i = 0; i < 4; ++i) appendDigit(barRow, kEanSetA, digits[i]);
+    appendModules8(barRow, kEanCentreGuard, 5);
+    for (int i = 4; i < 8; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendModules8(barRow, kEanNormalGuard, 3);
+    return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
 }
 
 }  // namespace barsize::linear

@@ -7,67 +7,53 @@
 #include "pdf417/layout.h"
 #include "pdf417/parameters.h"
 #include "pdf417/pdf417.h"
-#include "pdf417/raster_page.h"
-#include "pdf417/row_raster.h"
 
 namespace barsize::pdf417 {
 
 namespace {
 
-constexpr uint32_t kMaxDataLength = 65532;
-
-// The working records of the process, rebuilt by every call.
-uint8_t inputStore[65536];
-Pdf417Settings settings;
-CodewordList codewords;
-Pdf417Layout layout;
-Pdf417Summary summary;
-
-int32_t fail(int16_t *outStatus, int32_t status) {
-    *outStatus = static_cast<int16_t>(status);
-    return -1;
-}
+// Dots the reported width adds to the raster's.
+constexpr uint16_t kExtraWidth = 5;
 
 }  // namespace
 
-int32_t encodePdf417(BARSIZE_ENCODER_2D_ARGS) {
-    (void)symbology;
-    (void)subtype;
-    settingsFromParams(*static_cast<const Pdf417Params *>(params), settings);
+Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &ws,
+                    SymbolResult &out) {
+    settingsFromParams(params, ws.settings);
 
-    const uint32_t dataLength = static_cast<uint16_t>(length);
-    if (dataLength == 0 || dataLength > kMaxDataLength) return fail(outStatus, BARSIZE_E_PDF417_NO_DATA);
-    std::memcpy(inputStore, data, dataLength);
+    const uint32_t dataLength = static_cast<uint16_t>(data.length);
+    if (dataLength == 0 || dataLength > kMaxDataLength) return Status::Pdf417NoData;
+    std::memcpy(ws.inputStore, data.bytes, dataLength);
 
-    int32_t status = fixCapacity(settings, codewords);
-    if (status != 0) return fail(outStatus, status);
+    Status status = fixCapacity(ws.settings, ws.codewords);
+    if (status != Status::Ok) return status;
     DataReader reader;
-    startReader(reader, inputStore, dataLength);
-    compact(reader, codewords, settings);
-    if (!readerAtEnd(reader)) return fail(outStatus, BARSIZE_E_PDF417_TOO_LONG);
+    startReader(reader, ws.inputStore, dataLength);
+    compact(reader, ws.codewords, ws.settings);
+    if (!readerAtEnd(reader)) return Status::Pdf417TooLong;
 
-    status = buildMatrix(settings, codewords, layout);
-    if (status != 0) return fail(outStatus, status);
+    status = buildMatrix(ws.settings, ws.codewords, ws.layout, ws.ecRegisters);
+    if (status != Status::Ok) return status;
+    const Pdf417Layout &layout = ws.layout;
+    const uint16_t moduleWidth = ws.settings.moduleWidth;
     // The page holds every layout whole; a refusal would mean a lost raster.
-    if (renderSymbol(layout, settings.moduleWidth) != 0) return fail(outStatus, BARSIZE_E_PDF417_NO_LAYOUT);
+    if (!renderSymbol(layout, moduleWidth, ws.renderer, ws.page)) return Status::Pdf417NoLayout;
 
-    const uint32_t widthDots = symbolWidthDots(layout, settings.moduleWidth);
-    const uint32_t heightDots = symbolHeightDots(layout, settings.moduleWidth);
-    image->width = static_cast<uint16_t>(widthDots);
-    image->height = rasterPage.lineCount;
-    image->bytesPerRow = rasterPage.lineBytes;
-    image->rowCount = rasterPage.lineCount;
-    image->scaleX = 1;
-    image->scaleY = 1;
-    image->pixels = rasterPage.lineStore;
-    image->extraTopRows = 0;
-    image->extraBottomRows = 0;
-    image->extraWidth = 5;
-    image->reserved = 0;
-    *outWidth = static_cast<int16_t>(widthDots + 5);
-    *outHeight = static_cast<int16_t>(heightDots);
-    *outStatus = 0;
+    const uint32_t widthDots = symbolWidthDots(layout, moduleWidth);
+    const uint32_t heightDots = symbolHeightDots(layout, moduleWidth);
+    out.widthDots = static_cast<int16_t>(widthDots + kExtraWidth);
+    out.heightDots = static_cast<int16_t>(heightDots);
+    out.rasterWidth = static_cast<uint16_t>(widthDots);
+    out.rasterHeight = ws.page.lineCount;
+    out.bytesPerRow = ws.page.lineBytes;
+    out.rowCount = ws.page.lineCount;
+    out.scale = 1;
+    out.pixels = ws.page.lineStore;
+    out.extraTopRows = 0;
+    out.extraBottomRows = 0;
+    out.extraWidth = kExtraWidth;
 
+    Pdf417Summary &summary = ws.summary;
     summary.rows = layout.symbolRows;
     summary.dataColumns = layout.dataColumns;
     summary.level = layout.level;
@@ -76,13 +62,9 @@ int32_t encodePdf417(BARSIZE_ENCODER_2D_ARGS) {
     summary.padCodewords = layout.pads;
     summary.ecCodewords = ecCodewordCount(layout.level);
     summary.widthModules = symbolWidthModules(layout.symbolType, layout.dataColumns);
-    summary.moduleWidth = settings.moduleWidth;
+    summary.moduleWidth = moduleWidth;
     summary.rowHeightDots = static_cast<uint16_t>(heightDots / layout.symbolRows);
-    return 0;
+    return Status::Ok;
 }
-
-const Pdf417Summary &lastPdf417Summary() { return summary; }
-
-const uint16_t *lastPdf417Matrix() { return layout.matrix; }
 
 }  // namespace barsize::pdf417

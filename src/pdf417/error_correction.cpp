@@ -72,9 +72,6 @@ void shiftAndAdd(uint32_t *to, const uint32_t *from, const uint32_t *minusA, uin
     for (; j < k; ++j) to[j] = from[j - 1] + minusA[j] * t;
 }
 
-// Two remainder registers for the largest level (512 codewords).
-uint32_t gRemainder[2][512];
-
 // Smallest figure for each level 1..8 in ratio mode.
 constexpr uint16_t kLevelThresholds[9] = {0, 0, 4, 11, 21, 46, 101, 201, 401};
 
@@ -120,15 +117,15 @@ void raiseLevel(const Pdf417Settings &settings, uint16_t &level, uint16_t &pads)
     }
 }
 
-void appendEcCodewords(uint16_t *items, uint16_t itemCount, uint16_t level) {
+void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCount, uint16_t level) {
     const int k = 2 << level;
     const uint32_t *minusA = kMinusGenerators.coefficients + k - 2;
     // The remainder register, shifted up by one place per data codeword into
     // the other buffer. Its entries are kept unreduced: each is a sum of at
     // most k products below 929 * 929, which fits 32 bits; only the top
     // entry, which feeds back, is reduced on every step.
-    uint32_t *e = gRemainder[0];
-    uint32_t *next = gRemainder[1];
+    uint32_t *e = registers.entries[0];
+    uint32_t *next = registers.entries[1];
     for (int j = 0; j < k; ++j) e[j] = 0;
     for (uint16_t i = 0; i < itemCount; ++i) {
         const uint32_t t = (items[i] + e[k - 1] % kPrime) % kPrime;

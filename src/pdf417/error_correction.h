@@ -12,6 +12,8 @@ constexpr int kMaxLevel = 8;
 // Error-correction codewords of a level: 2^(level + 1).
 inline uint16_t ecCodewordCount(uint16_t level) { return static_cast<uint16_t>(2u << level); }
 
+static_assert((2u << kMaxLevel) == kMaxEcCodewords, "the registers hold the largest level");
+
 // The level that fixes the data capacity of a symbol of `total` codewords.
 uint16_t capacityLevel(const Pdf417Settings &settings, uint16_t total);
 
@@ -23,8 +25,8 @@ uint16_t symbolLevel(const Pdf417Settings &settings, uint16_t dataCount);
 void raiseLevel(const Pdf417Settings &settings, uint16_t &level, uint16_t &pads);
 
 // Writes the level's error-correction codewords after the first itemCount
-// entries of items (which must have room for them).
-void appendEcCodewords(uint16_t *items, uint16_t itemCount, uint16_t level);
+// entries of items (which must have room for them), dividing in `registers`.
+void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCount, uint16_t level);
 
 // Coefficient j of the generator polynomial of a level (the leading 1 left out).
 uint16_t generatorCoefficient(uint16_t level, uint16_t j);

@@ -1,14 +1,13 @@
 #include "pdf417/layout.h"
 
-#include "barsize.h"
 #include "pdf417/error_correction.h"
 
 namespace barsize::pdf417 {
 
 namespace {
 
-constexpr int32_t kNoLayout = BARSIZE_E_PDF417_NO_LAYOUT;
-constexpr int32_t kNoRoomForData = BARSIZE_E_PDF417_NO_ROOM;
+constexpr Status kNoLayout = Status::Pdf417NoLayout;
+constexpr Status kNoRoomForData = Status::Pdf417NoRoom;
 
 uint32_t ceilDiv(uint32_t a, uint32_t b) { return (a + b - 1) / b; }
 
@@ -74,7 +73,7 @@ uint16_t symbolWidthModules(uint16_t symbolType, uint16_t dataColumns) {
     return static_cast<uint16_t>(17 * dataColumns + (symbolType == kTruncated ? 35 : 69));
 }
 
-int32_t fixCapacity(const Pdf417Settings &settings, CodewordList &list) {
+Status fixCapacity(const Pdf417Settings &settings, CodewordList &list) {
     list.count = 1;
     const uint32_t total = settings.automatic
                                ? kMaxSymbolCodewords
@@ -83,10 +82,10 @@ int32_t fixCapacity(const Pdf417Settings &settings, CodewordList &list) {
     if (k + 1 >= total) return kNoRoomForData;
     list.totalCapacity = static_cast<uint16_t>(total);
     list.dataCapacity = static_cast<uint16_t>(total - k);
-    return 0;
+    return Status::Ok;
 }
 
-int32_t chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout) {
+Status chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout) {
     const uint16_t dataCount = list.count;
     uint16_t level = symbolLevel(settings, dataCount);
     const uint32_t k = ecCodewordCount(level);
@@ -114,17 +113,18 @@ int32_t chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417L
     layout.dataCount = dataCount;
     layout.symbolType = settings.symbolType;
     layout.rowHeight = settings.rowHeight;
-    return 0;
+    return Status::Ok;
 }
 
-int32_t buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout) {
+Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Layout &layout,
+                   EcRegisters &registers) {
     const uint16_t dataCount = list.count;
-    const int32_t status = chooseLayout(settings, list, layout);
-    if (status != 0) return status;
+    const Status status = chooseLayout(settings, list, layout);
+    if (status != Status::Ok) return status;
     uint16_t count = dataCount;
     for (uint16_t i = 0; i < layout.pads; ++i) list.items[count++] = kPad;
     list.items[0] = count;  // symbol length descriptor: itself, data and pads
-    appendEcCodewords(list.items, count, layout.level);
+    appendEcCodewords(registers, list.items, count, layout.level);
     const bool standard = layout.symbolType != kTruncated;
     uint32_t next = 0;
     uint32_t m = 0;
@@ -133,7 +133,7 @@ int32_t buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417La
         for (uint32_t c = 0; c < layout.dataColumns; ++c) layout.matrix[m++] = list.items[next++];
         if (standard) layout.matrix[m++] = rowIndicator(layout, j, true);
     }
-    return 0;
+    return Status::Ok;
 }
 
 }  // namespace barsize::pdf417

@@ -1,15 +1,24 @@
-// PDF417 encoder entry (symbology 48).
+// PDF417 encoder entry (symbology 48) and its workspace.
 #pragma once
 
-#include "interface/encoder_2d.h"
+#include <cstdint>
+
+#include "barsize.h"
+#include "common/encoder.h"
+#include "common/status.h"
+#include "pdf417/raster_page.h"
+#include "pdf417/records.h"
+#include "pdf417/row_raster.h"
 
 namespace barsize::pdf417 {
 
-// Encodes a PDF417 symbol from a Pdf417Params record. 0 on success, -1 with
-// a status in outStatus on failure.
-int32_t encodePdf417(BARSIZE_ENCODER_2D_ARGS);
+// The largest length accepted (low 16 bits of the caller's length).
+constexpr uint32_t kMaxDataLength = 65532;
+// The copy of the data: any low-16-bit length fits.
+constexpr uint32_t kInputStoreBytes = 65536;
+static_assert(kInputStoreBytes >= kMaxDataLength, "the input store holds the longest data");
 
-// What the last successful encodePdf417 built, for tools that describe it.
+// What a successful encodePdf417 built, for tools that describe it.
 struct Pdf417Summary {
     uint16_t rows;
     uint16_t dataColumns;
@@ -23,10 +32,24 @@ struct Pdf417Summary {
     uint16_t rowHeightDots;   // raster lines per row
 };
 
-const Pdf417Summary &lastPdf417Summary();
+// Everything one PDF417 encoding works in, handed to every stage. The
+// matrix (layout.matrix) holds the codewords row by row with the row
+// indicators; page.lineStore the raster.
+struct Pdf417Workspace {
+    uint8_t inputStore[kInputStoreBytes];
+    Pdf417Settings settings;
+    CodewordList codewords;
+    Pdf417Layout layout;
+    EcRegisters ecRegisters;
+    RowRenderer renderer;
+    RasterPage page;
+    Pdf417Summary summary;  // the result record, set on success
+};
 
-// The codewords of the last successful symbol, row by row with the row
-// indicators (rows * (dataColumns + 2 or + 1) entries).
-const uint16_t *lastPdf417Matrix();
+// Encodes a PDF417 symbol: normalise, fix the capacity, compact, lay out
+// with error correction, draw. Ok with `out` and ws.summary set, or a
+// Pdf417 status.
+Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &ws,
+                    SymbolResult &out);
 
 }  // namespace barsize::pdf417

@@ -4,22 +4,19 @@
 
 namespace barsize::pdf417 {
 
-RasterPage rasterPage;
-
-int32_t clearRows() {
-    rasterPage.lineCount = 0;
-    rasterPage.writeOffset = 0;
-    return 0;
+void clearRows(RasterPage &page) {
+    page.lineCount = 0;
+    page.writeOffset = 0;
 }
 
-int32_t appendRow(const uint8_t *bytes, uint16_t byteCount) {
-    if (byteCount > kRasterPageBytes - rasterPage.writeOffset || rasterPage.lineCount == 0xFFFF)
-        return -1;
-    std::memcpy(rasterPage.lineStore + rasterPage.writeOffset, bytes, byteCount);
-    rasterPage.lineBytes = byteCount;
-    rasterPage.lineCount = static_cast<uint16_t>(rasterPage.lineCount + 1);
-    rasterPage.writeOffset += byteCount;
-    return 0;
+bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
+    if (byteCount > kRasterPageBytes - page.writeOffset || page.lineCount == 0xFFFF)
+        return false;
+    std::memcpy(page.lineStore + page.writeOffset, bytes, byteCount);
+    page.lineBytes = byteCount;
+    page.lineCount = static_cast<uint16_t>(page.lineCount + 1);
+    page.writeOffset += byteCount;
+    return true;
 }
 
 }  // namespace barsize::pdf417

@@ -8,7 +8,12 @@ namespace barsize::pdf417 {
 // Holds the largest raster any accepted layout draws: 90 rows of 10 data
 // columns (239 modules) at module width 8 and row height 8 is 239 bytes
 // times 5,760 lines.
-constexpr uint32_t kRasterPageBytes = 1376640;
+constexpr uint32_t kWidestPageModules = 17 * 10 + 69;  // 10 data columns, standard
+constexpr uint32_t kLargestModuleDots = 8;
+constexpr uint32_t kLargestRowHeight = 8;                // in module widths
+constexpr uint32_t kRasterPageBytes = (kWidestPageModules * kLargestModuleDots / 8) *
+                                      (90 * kLargestModuleDots * kLargestRowHeight);
+static_assert(kRasterPageBytes == 1376640, "239 bytes times 5,760 lines");
 constexpr uint16_t kPageWidthDots = 640;
 
 struct RasterPage {
@@ -18,13 +23,11 @@ struct RasterPage {
     uint8_t lineStore[kRasterPageBytes];
 };
 
-extern RasterPage rasterPage;
-
 // Starts a new raster; the store keeps its old bytes.
-int32_t clearRows();
+void clearRows(RasterPage &page);
 
-// Appends one row. Returns 0, or -1 (nothing written) if the row does not fit.
-int32_t appendRow(const uint8_t *bytes, uint16_t byteCount);
+// Appends one row. Returns false (nothing written) if the row does not fit.
+bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount);
 
 inline uint16_t pageWidthDots() { return kPageWidthDots; }
 

@@ -52,6 +52,14 @@ struct CodewordList {
     uint16_t items[kMaxCodewords];  // items[0]: the symbol length descriptor
 };
 
+// The two remainder registers of the error-correction division, for the
+// largest level (512 codewords).
+constexpr int kMaxEcCodewords = 512;
+
+struct EcRegisters {
+    uint32_t entries[2][kMaxEcCodewords];
+};
+
 struct Pdf417Layout {
     uint16_t symbolRows;            // 3..90
     uint16_t columnsWithIndicators; // data columns + 2 (standard) or + 1 (truncated)

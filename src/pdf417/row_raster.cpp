@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "interface/raster_bits.h"
+#include "common/raster_bits.h"
 #include "pdf417/codeword_patterns.h"
 #include "pdf417/layout.h"
 #include "pdf417/raster_page.h"
@@ -16,8 +16,6 @@ constexpr uint8_t kStartPattern[] = {8, 1, 1, 1, 1, 1, 1, 3};
 constexpr uint8_t kStopPattern[] = {7, 1, 1, 3, 1, 1, 1, 2, 1};
 constexpr uint8_t kTruncatedStop[] = {1};
 
-RowRenderer renderer;
-
 uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
     const uint32_t dots = static_cast<uint32_t>(moduleWidth) * layout.rowHeight;
     return static_cast<uint16_t>(dots < 1 ? 1 : dots);
@@ -26,7 +24,7 @@ uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
 void appendDots(RowRenderer &r, bool bar, uint32_t dots) {
     if (r.bitPosition + dots > kLineBytes * 8u) dots = kLineBytes * 8u - r.bitPosition;
     if (bar) {
-        api::darkenDots(r.line, r.bitPosition, r.bitPosition + dots);
+        common::darkenDots(r.line, r.bitPosition, r.bitPosition + dots);
     }
     r.bitPosition += dots;
 }
@@ -35,10 +33,10 @@ void appendWidths(RowRenderer &r, const uint8_t *widths, int count) {
     for (int i = 0; i < count; ++i) appendDots(r, i % 2 == 0, widths[i] * r.moduleWidthDots);
 }
 
-using api::kExpandedModules;
-using api::kMaxTableModuleWidth;
+using common::kExpandedModules;
+using common::kMaxTableModuleWidth;
 
-void paintDots(RowRenderer &r, uint32_t p, uint64_t dots) { api::orDotWord(r.line, p, dots); }
+void paintDots(RowRenderer &r, uint32_t p, uint64_t dots) { common::orDotWord(r.line, p, dots); }
 
 // A symbol character: module 1 is a bar, modules 2..17 come from the pattern.
 void appendCodeword(RowRenderer &r, int cluster, uint16_t codeword) {
@@ -111,13 +109,14 @@ uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
     return static_cast<uint32_t>(rowHeightDotsOf(layout, moduleWidth)) * layout.symbolRows;
 }
 
-int32_t renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth) {
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RowRenderer &renderer,
+                  RasterPage &page) {
     startRaster(renderer, layout, moduleWidth);
-    clearRows();
+    clearRows(page);
     const uint16_t lineBytes = static_cast<uint16_t>((symbolWidthDots(layout, moduleWidth) + 7) / 8);
     while (nextLine(renderer))
-        if (appendRow(renderer.line, lineBytes) != 0) return -1;
-    return 0;
+        if (!appendRow(page, renderer.line, lineBytes)) return false;
+    return true;
 }
 
 }  // namespace barsize::pdf417

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "pdf417/raster_page.h"
 #include "pdf417/records.h"
 
 namespace barsize::pdf417 {
@@ -29,7 +30,9 @@ bool nextLine(RowRenderer &renderer);
 uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleWidth);
 uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth);
 
-// Draws the whole symbol into the raster page. 0, or -1 if the page refused a line.
-int32_t renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth);
+// Draws the whole symbol line by line through `renderer` into `page`. False
+// if the page refused a line.
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RowRenderer &renderer,
+                  RasterPage &page);
 
 }  // namespace barsize::pdf417

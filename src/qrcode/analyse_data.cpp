@@ -3,7 +3,7 @@
 // neighbours are joined into a wider mode when that costs fewer bits. The
 // scan is repeated with the count indicator widths of the version it
 // arrives at, four passes at most.
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 
 namespace barsize::qrcode {
@@ -24,20 +24,20 @@ int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
 
 int cost(const QrSegment &s, int group) { return segmentBits(s.mode, s.length, group); }
 
-int offsetOf(const QrSegment &s) { return static_cast<int>(s.text - qrState.inputCopy); }
+int offsetOf(QrWorkspace &ws, const QrSegment &s) { return static_cast<int>(s.text - ws.inputCopy); }
 
 // Appends S0 to the segment list and moves the window down by one slot.
-void emitSegment() {
-    QrSegment *s = qrState.pendingSegments;
-    if (qrState.segmentCount < kMaxSegments) qrState.segmentList[qrState.segmentCount++] = s[0];
+void emitSegment(QrWorkspace &ws) {
+    QrSegment *s = ws.pendingSegments;
+    if (ws.segmentCount < kMaxSegments) ws.segmentList[ws.segmentCount++] = s[0];
     s[0] = s[1];
     s[1] = s[2];
     s[2] = s[3];
 }
 
 // Decides S0 and S1 once S2 is the end of the data; returns the open slot.
-int resolvePair(int group) {
-    QrSegment *s = qrState.pendingSegments;
+int resolvePair(QrWorkspace &ws, int group) {
+    QrSegment *s = ws.pendingSegments;
     if (s[2].mode != EndOfData) return 2;
     const QrMode m = mergedMode(s[0].mode, s[1].mode);
     if (segmentBits(m, s[0].length + s[1].length, group) <= cost(s[0], group) + cost(s[1], group)) {
@@ -45,16 +45,16 @@ int resolvePair(int group) {
         s[0].length = static_cast<uint16_t>(s[0].length + s[1].length);
         s[1] = s[2];
     } else {
-        emitSegment();
+        emitSegment(ws);
     }
-    while (s[0].mode != EndOfData) emitSegment();
+    while (s[0].mode != EndOfData) emitSegment(ws);
     return 0;
 }
 
 // Decides among three finished segments A, B, C, with D the segment just
 // opened (or the end of the data); returns the open slot.
-int resolveTriple(int group) {
-    QrSegment *s = qrState.pendingSegments;
+int resolveTriple(QrWorkspace &ws, int group) {
+    QrSegment *s = ws.pendingSegments;
     const QrSegment &a = s[0], &b = s[1], &c = s[2], &d = s[3];
     const int cA = cost(a, group), cB = cost(b, group), cC = cost(c, group);
     const QrMode mAB = mergedMode(a.mode, b.mode);
@@ -89,37 +89,37 @@ int resolveTriple(int group) {
         s[1].length = static_cast<uint16_t>(s[1].length + s[2].length);
         s[2] = s[3];
     } else {
-        emitSegment();
+        emitSegment(ws);
     }
-    return resolvePair(group);
+    return resolvePair(ws, group);
 }
 
 // One scan over the input with the count indicator widths of group; returns
 // the number of bytes left unread at the segment limit.
-int runPass(int group) {
-    const uint8_t *in = qrState.inputCopy;
-    const int count = qrState.inputLength;
-    QrSegment *s = qrState.pendingSegments;
-    qrState.segmentCount = 0;
+int runPass(QrWorkspace &ws, int group) {
+    const uint8_t *in = ws.inputCopy;
+    const int count = ws.inputLength;
+    QrSegment *s = ws.pendingSegments;
+    ws.segmentCount = 0;
 
     QrMode mode = classifyCharacter(in, 0, count);
     s[0] = QrSegment{mode, 0, in};
     int open = 0;
     int position = bytesOf(mode);
-    while (position < count && qrState.segmentCount < kSegmentLimit) {
+    while (position < count && ws.segmentCount < kSegmentLimit) {
         mode = classifyCharacter(in, position, count);
         if (mode != s[open].mode) {
-            s[open].length = static_cast<uint16_t>(position - offsetOf(s[open]));
+            s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
             s[open + 1] = QrSegment{mode, 0, in + position};
-            if (++open == 3) open = resolveTriple(group);
+            if (++open == 3) open = resolveTriple(ws, group);
         }
         position += bytesOf(mode);
     }
-    s[open].length = static_cast<uint16_t>(position - offsetOf(s[open]));
+    s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
     s[open + 1] = QrSegment{EndOfData, 0, in + position};
-    if (open == 0) emitSegment();
-    else if (open == 1) resolvePair(group);
-    else resolveTriple(group);
+    if (open == 0) emitSegment(ws);
+    else if (open == 1) resolvePair(ws, group);
+    else resolveTriple(ws, group);
     return count - position;
 }
 
@@ -165,13 +165,13 @@ int segmentBits(QrMode mode, int length, int group) {
     return 4 + kCountBits[mode][group] + segmentDataBits(mode, length);
 }
 
-void analyseData() {
-    qrState.versionIndex = 0;
+void analyseData(QrWorkspace &ws) {
+    ws.versionIndex = 0;
     for (int pass = 1;; ++pass) {
-        const int estimate = qrState.versionIndex;
-        qrState.unreadBytes = static_cast<uint16_t>(runPass(countGroup(estimate)));
-        const int v = selectVersion(qrState.segmentList, qrState.segmentCount, qrState.level);
-        qrState.versionIndex = v;
+        const int estimate = ws.versionIndex;
+        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate)));
+        const int v = selectVersion(ws, ws.segmentList, ws.segmentCount, ws.level);
+        ws.versionIndex = v;
         if (v < 9 || v == estimate || pass == 4) return;
         if (v <= 25 && estimate >= 9) return;
         if (v >= 26 && estimate >= 26) return;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 
 namespace barsize::qrcode {
 
@@ -20,19 +20,19 @@ struct BitWriter {
     int bytes;
 };
 
-void flushBytes(BitWriter &w) {
+void flushBytes(QrWorkspace &ws, BitWriter &w) {
     while (w.pendingBits >= 8) {
         w.pendingBits -= 8;
         if (w.bytes < kStreamBytes)
-            qrState.dataStream[w.bytes] = static_cast<uint8_t>(w.accumulator >> w.pendingBits);
+            ws.dataStream[w.bytes] = static_cast<uint8_t>(w.accumulator >> w.pendingBits);
         ++w.bytes;
     }
 }
 
-void putBits(BitWriter &w, uint32_t value, int width) {
+void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
     w.accumulator = (w.accumulator << width) | (value & ((1u << width) - 1));
     w.pendingBits += width;
-    flushBytes(w);
+    flushBytes(ws, w);
 }
 
 int alphanumericValue(uint8_t c) {
@@ -51,29 +51,29 @@ int alphanumericValue(uint8_t c) {
     }
 }
 
-void putSegmentData(BitWriter &w, const QrSegment &s) {
+void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
     const uint8_t *t = s.text;
     const int n = s.length;
     int i = 0;
     switch (s.mode) {
         case Numeric:
             for (; i + 3 <= n; i += 3)
-                putBits(w, (t[i] - '0') * 100 + (t[i + 1] - '0') * 10 + (t[i + 2] - '0'), 10);
-            if (n - i == 2) putBits(w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
-            if (n - i == 1) putBits(w, t[i] - '0', 4);
+                putBits(ws, w, (t[i] - '0') * 100 + (t[i + 1] - '0') * 10 + (t[i + 2] - '0'), 10);
+            if (n - i == 2) putBits(ws, w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
+            if (n - i == 1) putBits(ws, w, t[i] - '0', 4);
             break;
         case Alphanumeric:
             for (; i + 2 <= n; i += 2)
-                putBits(w, 45 * alphanumericValue(t[i]) + alphanumericValue(t[i + 1]), 11);
-            if (n - i == 1) putBits(w, alphanumericValue(t[i]), 6);
+                putBits(ws, w, 45 * alphanumericValue(t[i]) + alphanumericValue(t[i + 1]), 11);
+            if (n - i == 1) putBits(ws, w, alphanumericValue(t[i]), 6);
             break;
         case Byte:
-            for (; i < n; ++i) putBits(w, t[i], 8);
+            for (; i < n; ++i) putBits(ws, w, t[i], 8);
             break;
         case Kanji:
             for (; i + 2 <= n; i += 2) {
                 const int lead = t[i] < 0xA0 ? t[i] - 0x81 : t[i] - 0xC1;
-                putBits(w, lead * 0xC0 + (t[i + 1] - 0x40), 13);
+                putBits(ws, w, lead * 0xC0 + (t[i + 1] - 0x40), 13);
             }
             break;
         default:
@@ -85,8 +85,8 @@ int characterCount(const QrSegment &s) { return s.mode == Kanji ? s.length / 2 :
 
 }  // namespace
 
-int selectVersion(const QrSegment *segments, int count, int level) {
-    const QrModel model = qrState.model;
+int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int level) {
+    const QrModel model = ws.model;
     // Stream bits with the count indicator widths of each group; a group
     // whose indicator cannot hold some segment's count cannot hold the data.
     int bits[3];
@@ -108,26 +108,26 @@ int selectVersion(const QrSegment *segments, int count, int level) {
     return -1;
 }
 
-int writeDataStream(const QrSegment *segments, int count, int versionIndex) {
-    std::memset(qrState.dataStream, 0, sizeof qrState.dataStream);
+int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex) {
+    std::memset(ws.dataStream, 0, sizeof ws.dataStream);
     BitWriter w{0, 0, 0};
-    if (qrState.model == Model1) putBits(w, 0, 4);
+    if (ws.model == Model1) putBits(ws, w, 0, 4);
     const int group = countGroup(versionIndex);
     for (int i = 0; i < count; ++i) {
         const QrSegment &s = segments[i];
-        putBits(w, kModeIndicator[s.mode], 4);
-        putBits(w, static_cast<uint32_t>(characterCount(s)), kCountBits[s.mode][group]);
-        putSegmentData(w, s);
+        putBits(ws, w, kModeIndicator[s.mode], 4);
+        putBits(ws, w, static_cast<uint32_t>(characterCount(s)), kCountBits[s.mode][group]);
+        putSegmentData(ws, w, s);
     }
     // Terminator: four 0 bits, then 0 bits to the byte boundary.
-    putBits(w, 0, 4);
-    if (w.pendingBits > 0) putBits(w, 0, 8 - w.pendingBits);
+    putBits(ws, w, 0, 4);
+    if (w.pendingBits > 0) putBits(ws, w, 0, 8 - w.pendingBits);
     return w.bytes;
 }
 
-void padDataStream(int written, int dataCodewords) {
+void padDataStream(QrWorkspace &ws, int written, int dataCodewords) {
     for (int i = written, k = 0; i < dataCodewords; ++i, ++k)
-        qrState.dataStream[i] = (k % 2 == 0) ? 0xEC : 0x11;
+        ws.dataStream[i] = (k % 2 == 0) ? 0xEC : 0x11;
 }
 
 }  // namespace barsize::qrcode

@@ -3,21 +3,21 @@
 
 #include <cstdint>
 
-#include "qrcode/qr_state.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
 // The smallest version index of the current model whose data capacity at
 // level holds the segments written with that version's own count indicator
 // widths; -1 if none does.
-int selectVersion(const QrSegment *segments, int count, int level);
+int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int level);
 
-// Writes the segments into qrState.dataStream (cleared first) for the chosen
+// Writes the segments into ws.dataStream (cleared first) for the chosen
 // version, closes it with the terminator and returns the bytes written.
-int writeDataStream(const QrSegment *segments, int count, int versionIndex);
+int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex);
 
 // Fills dataStream from byte `written` up to the data capacity with the pad
 // codewords 0xEC 0x11.
-void padDataStream(int written, int dataCodewords);
+void padDataStream(QrWorkspace &ws, int written, int dataCodewords);
 
 }  // namespace barsize::qrcode

@@ -2,12 +2,13 @@
 // symbol's geometry and raster.
 #include <cstring>
 
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/finish.h"
-#include "qrcode/matrix.h"
-#include "qrcode/qr_state.h"
+#include "qrcode/mask_and_raster.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
+#include "qrcode/qr_workspace.h"
 #include "qrcode/qrcode.h"
 
 namespace barsize::qrcode {
@@ -30,66 +31,60 @@ uint8_t normalisedLevel(uint16_t level) {
     return 0;
 }
 
-int32_t fail(int16_t *outStatus, int16_t status) {
-    *outStatus = status;
-    return -1;
-}
-
 // Data stream, error correction, matrix, mask: the symbol of the chosen version.
-void buildSymbol() {
-    const int v = qrState.versionIndex;
-    qrState.moduleCount = 4 * (v + 1) + 17;
-    const int dataCodewords = versionRow(qrState.model, v).dataCodewords[qrState.level];
-    const int written = writeDataStream(qrState.segmentList, qrState.segmentCount, v);
-    padDataStream(written, dataCodewords);
-    addErrorCorrection();
-    drawFunctionPatterns();
-    placeCodewords();
-    applyMask();
+void buildSymbol(QrWorkspace &ws) {
+    const int v = ws.versionIndex;
+    ws.moduleCount = 4 * (v + 1) + 17;
+    const int dataCodewords = versionRow(ws.model, v).dataCodewords[ws.level];
+    const int written = writeDataStream(ws, ws.segmentList, ws.segmentCount, v);
+    padDataStream(ws, written, dataCodewords);
+    addErrorCorrection(ws);
+    drawFunctionPatterns(ws);
+    placeCodewords(ws);
+    applyMask(ws);
 }
 
 }  // namespace
 
-int32_t encodeQrCode(BARSIZE_ENCODER_2D_ARGS) {
-    (void)symbology;
-    (void)subtype;
-    const QrParams &p = *static_cast<const QrParams *>(params);
-    qrState.model = normalisedModel(p.model);
-    qrState.moduleSize = normalisedModuleSize(p.moduleSize);
-    qrState.level = normalisedLevel(p.ecLevel);
+Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, SymbolResult &out) {
+    ws.model = normalisedModel(params.model);
+    ws.moduleSize = normalisedModuleSize(params.moduleSize);
+    ws.level = normalisedLevel(params.ecLevel);
 
-    const uint16_t count = static_cast<uint16_t>(length);
-    if (count == 0) return fail(outStatus, BARSIZE_E_QR_NO_DATA);
-    if (count > kMaxInputBytes) return fail(outStatus, BARSIZE_E_QR_TOO_LONG);
-    std::memcpy(qrState.inputCopy, data, count);
-    qrState.inputLength = count;
+    const uint16_t count = static_cast<uint16_t>(data.length);
+    if (count == 0) return Status::QrNoData;
+    if (count > kMaxInputBytes) return Status::QrTooLong;
+    std::memcpy(ws.inputCopy, data.bytes, count);
+    ws.inputLength = count;
 
-    analyseData();
-    if (qrState.unreadBytes > 0) return fail(outStatus, BARSIZE_E_QR_TOO_MANY_SEGMENTS);
-    if (qrState.versionIndex < 0) {
-        qrState.moduleCount = 0;
-        return fail(outStatus, BARSIZE_E_QR_TOO_BIG);
+    analyseData(ws);
+    if (ws.unreadBytes > 0) return Status::QrTooManySegments;
+    if (ws.versionIndex < 0) {
+        ws.moduleCount = 0;
+        return Status::QrTooBig;
     }
-    buildSymbol();
-    packRaster();
+    buildSymbol(ws);
+    packRaster(ws);
 
-    const uint16_t n = static_cast<uint16_t>(qrState.moduleCount);
-    const uint16_t scale = qrState.moduleSize;
-    image->width = n;
-    image->height = n;
-    image->bytesPerRow = kRasterRowBytes;
-    image->rowCount = n;
-    image->scaleX = scale;
-    image->scaleY = scale;
-    image->pixels = qrState.rasterBuffer[1];
-    image->extraTopRows = kExtraTopRows;
-    image->extraBottomRows = kExtraBottomRows;
-    image->extraWidth = 0;
-    image->reserved = 0;
-    *outWidth = static_cast<int16_t>(scale * n);
-    *outHeight = static_cast<int16_t>(scale * n + kExtraTopRows + kExtraBottomRows);
-    *outStatus = 0;
-    return 0;
+    const uint16_t n = static_cast<uint16_t>(ws.moduleCount);
+    const uint16_t scale = ws.moduleSize;
+    out.widthDots = static_cast<int16_t>(scale * n);
+    out.heightDots = static_cast<int16_t>(scale * n + kExtraTopRows + kExtraBottomRows);
+    out.rasterWidth = n;
+    out.rasterHeight = n;
+    out.bytesPerRow = kRasterRowBytes;
+    out.rowCount = n;
+    out.scale = scale;
+    out.pixels = ws.rasterBuffer[1];
+    out.extraTopRows = kExtraTopRows;
+    out.extraBottomRows = kExtraBottomRows;
+    out.extraWidth = 0;
+
+    ws.summary.version = ws.versionIndex + 1;
+    ws.summary.moduleCount = ws.moduleCount;
+    ws.summary.segments = ws.segmentList;
+    ws.summary.segmentCount = ws.segmentCount;
+    return Status::Ok;
 }
 
 }  // namespace barsize::qrcode

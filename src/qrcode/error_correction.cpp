@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "qrcode/galois_field.h"
-#include "qrcode/qr_state.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
@@ -24,35 +24,24 @@ int blockLength(const QrBlockLayout &l, int b) {
 
 }  // namespace
 
-QrBlockLayout blockLayout() {
-    const QrVersionRow &row = versionRow(qrState.model, qrState.versionIndex);
+QrBlockLayout blockLayout(QrWorkspace &ws) {
+    const QrVersionRow &row = versionRow(ws.model, ws.versionIndex);
     QrBlockLayout l{};
-    l.dataCodewords = row.dataCodewords[qrState.level];
+    l.dataCodewords = row.dataCodewords[ws.level];
     l.totalCodewords = row.totalCodewords;
-    l.blocks = row.blockCount[qrState.level];
+    l.blocks = row.blockCount[ws.level];
     l.ecPerBlock = (l.totalCodewords - l.dataCodewords) / l.blocks;
     l.shortBlockData = l.dataCodewords / l.blocks;
-    l.shortBlocks = qrState.model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
+    l.shortBlocks = ws.model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
     l.leftover = l.totalCodewords - l.dataCodewords - l.blocks * l.ecPerBlock;
     return l;
 }
 
 namespace {
 
-// The generator's coefficients multiplied by every byte value, so that one
-// division step is a row of XORs, eight bytes at a time. Rows are padded
-// with zeros to whole words.
-constexpr int kRowWords = (kMaxEcPerBlock + 7) / 8;
+constexpr int kRowWords = kRemainderRowWords;
 
-struct RemainderTable {
-    int ecCount;  // the generator the rows belong to; 0 = none yet
-    uint64_t row[256][kRowWords];
-};
-
-RemainderTable remainderTable;
-
-void buildRemainderTable(int ecCount) {
-    RemainderTable &t = remainderTable;
+void buildRemainderTable(RemainderTable &t, int ecCount) {
     std::memset(t.row, 0, sizeof t.row);
     const uint16_t *g = kGenerators.exponents[ecCount];
     // Rows of the single-bit values from the logarithms, every other row as
@@ -72,18 +61,18 @@ void buildRemainderTable(int ecCount) {
 
 }  // namespace
 
-void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
+void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount, uint8_t *out) {
     // Room for a whole padded row past the last data codeword.
     uint8_t work[kMaxBlockData + 8 * kRowWords + 8];
     if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
-    if (remainderTable.ecCount != ecCount) buildRemainderTable(ecCount);
+    if (table.ecCount != ecCount) buildRemainderTable(table, ecCount);
     const int words = (ecCount + 7) / 8;
     std::memcpy(work, data, static_cast<size_t>(length));
     std::memset(work + length, 0, sizeof work - static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         const uint8_t x = work[i];
         if (x == 0) continue;
-        const uint64_t *row = remainderTable.row[x];
+        const uint64_t *row = table.row[x];
         uint8_t *target = work + i + 1;
         for (int w = 0; w < words; ++w) {
             uint64_t word;
@@ -95,20 +84,20 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
-void addErrorCorrection() {
-    const QrBlockLayout l = blockLayout();
-    uint8_t *stream = qrState.dataStream;
+void addErrorCorrection(QrWorkspace &ws) {
+    const QrBlockLayout l = blockLayout(ws);
+    uint8_t *stream = ws.dataStream;
     for (int b = 0; b < l.blocks; ++b)
-        computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
+        computeBlockRemainder(ws.remainders, stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
                               stream + l.dataCodewords + b * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }
 
-void interleaveCodewords() {
-    const QrBlockLayout l = blockLayout();
-    const uint8_t *stream = qrState.dataStream;
-    uint8_t *out = qrState.interleaved;
+void interleaveCodewords(QrWorkspace &ws) {
+    const QrBlockLayout l = blockLayout(ws);
+    const uint8_t *stream = ws.dataStream;
+    uint8_t *out = ws.interleaved;
     int k = 0;
     for (int i = 0; i < l.shortBlockData; ++i)
         for (int b = 0; b < l.blocks; ++b) out[k++] = stream[blockStart(l, b) + i];

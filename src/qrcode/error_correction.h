@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "qrcode/qr_workspace.h"
+
 namespace barsize::qrcode {
 
 // How the codewords of one version and level divide into blocks.
@@ -16,16 +18,16 @@ struct QrBlockLayout {
     int leftover;         // Model 1: codewords after the last block, 0 to 4
 };
 
-QrBlockLayout blockLayout();
+QrBlockLayout blockLayout(QrWorkspace &ws);
 
 // The E error-correction codewords of `length` data codewords.
-void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out);
+void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount, uint8_t *out);
 
 // Writes every block's error-correction codewords behind the data in
-// qrState.dataStream (and Model 1's leftover codewords after them).
-void addErrorCorrection();
+// ws.dataStream (and Model 1's leftover codewords after them).
+void addErrorCorrection(QrWorkspace &ws);
 
-// Model 2: all codewords in placement order into qrState.interleaved.
-void interleaveCodewords();
+// Model 2: all codewords in placement order into ws.interleaved.
+void interleaveCodewords(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

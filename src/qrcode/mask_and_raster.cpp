@@ -1,7 +1,7 @@
 // Mask pattern 000, the format information and the one-bit raster.
 #include <cstring>
 
-#include "qrcode/finish.h"
+#include "qrcode/mask_and_raster.h"
 
 namespace barsize::qrcode {
 
@@ -28,9 +28,9 @@ constexpr ReversedBits makeReversedBits() {
 constexpr ReversedBits kReversed = makeReversedBits();
 constexpr const uint8_t *kReversedBits = kReversed.value;
 
-void setModule(int row, int column, bool dark) {
-    if (dark) setPlaneBit(qrState.darkPlane, row, column);
-    else clearPlaneBit(qrState.darkPlane, row, column);
+void setModule(QrWorkspace &ws, int row, int column, bool dark) {
+    if (dark) setPlaneBit(ws.darkPlane, row, column);
+    else clearPlaneBit(ws.darkPlane, row, column);
 }
 
 }  // namespace
@@ -45,46 +45,46 @@ uint16_t formatWord(QrModel model, int level, int mask) {
     return static_cast<uint16_t>(((data << 10) | remainder) ^ kFormatMask[model]);
 }
 
-void writeFormatInformation(int mask) {
-    const int n = qrState.moduleCount;
-    const uint16_t word = formatWord(qrState.model, qrState.level, mask);
+void writeFormatInformation(QrWorkspace &ws, int mask) {
+    const int n = ws.moduleCount;
+    const uint16_t word = formatWord(ws.model, ws.level, mask);
     for (int i = 0; i < 15; ++i) {
         const bool dark = (word >> i) & 1;
-        if (i <= 5) setModule(i, 8, dark);
-        else if (i <= 7) setModule(i + 1, 8, dark);
-        else if (i == 8) setModule(8, 7, dark);
-        else setModule(8, 14 - i, dark);
-        if (i <= 7) setModule(8, n - 1 - i, dark);
-        else setModule(n - 15 + i, 8, dark);
+        if (i <= 5) setModule(ws, i, 8, dark);
+        else if (i <= 7) setModule(ws, i + 1, 8, dark);
+        else if (i == 8) setModule(ws, 8, 7, dark);
+        else setModule(ws, 8, 14 - i, dark);
+        if (i <= 7) setModule(ws, 8, n - 1 - i, dark);
+        else setModule(ws, n - 15 + i, 8, dark);
     }
 }
 
-void applyMask() {
-    writeFormatInformation(0);
-    const int n = qrState.moduleCount;
+void applyMask(QrWorkspace &ws) {
+    writeFormatInformation(ws, 0);
+    const int n = ws.moduleCount;
     const int rowBytes = (n + 7) / 8;
     for (int r = 0; r < n; ++r) {
         const uint8_t pattern = (r % 2 == 0) ? 0x55 : 0xAA;
         for (int b = 0; b < rowBytes; ++b)
-            qrState.symbolPlane[r][b] = static_cast<uint8_t>(
-                (pattern & qrState.dataAreaPlane[r][b]) ^ qrState.darkPlane[r][b]);
+            ws.symbolPlane[r][b] = static_cast<uint8_t>(
+                (pattern & ws.dataAreaPlane[r][b]) ^ ws.darkPlane[r][b]);
     }
 }
 
-void packRaster() {
-    const int n = qrState.moduleCount;
+void packRaster(QrWorkspace &ws) {
+    const int n = ws.moduleCount;
     // The scratch row and one row per module row; the rows below are no part
     // of this symbol.
-    std::memset(qrState.rasterBuffer, 0, static_cast<size_t>(n + 1) * kRasterRowBytes);
+    std::memset(ws.rasterBuffer, 0, static_cast<size_t>(n + 1) * kRasterRowBytes);
     // Plane bytes hold the leftmost module in bit 0, raster bytes in bit 7.
     const int rowBytes = (n + 7) / 8;
     const uint8_t lastMask = n % 8 == 0 ? 0xFF : static_cast<uint8_t>(0xFF00u >> (n % 8));
     for (int r = 0; r < n; ++r) {
-        uint8_t *out = qrState.rasterBuffer[r + 1];
-        for (int b = 0; b < rowBytes; ++b) out[b] = kReversedBits[qrState.symbolPlane[r][b]];
+        uint8_t *out = ws.rasterBuffer[r + 1];
+        for (int b = 0; b < rowBytes; ++b) out[b] = kReversedBits[ws.symbolPlane[r][b]];
         out[rowBytes - 1] = static_cast<uint8_t>(out[rowBytes - 1] & lastMask);
     }
-    if (n > 0) std::memcpy(qrState.rasterBuffer[0], qrState.rasterBuffer[n], kRasterRowBytes);
+    if (n > 0) std::memcpy(ws.rasterBuffer[0], ws.rasterBuffer[n], kRasterRowBytes);
 }
 
 }  // namespace barsize::qrcode

@@ -1,12 +1,16 @@
 // QR Code encoder entry (symbology 49).
 #pragma once
 
-#include "interface/encoder_2d.h"
+#include "barsize.h"
+#include "common/encoder.h"
+#include "common/status.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
-// Encodes a QR Code Model 1 or Model 2 symbol from a QrParams record. 0 on
-// success, -1 with a status in outStatus on failure.
-int32_t encodeQrCode(BARSIZE_ENCODER_2D_ARGS);
+// Encodes a QR Code Model 1 or Model 2 symbol: normalise the parameters,
+// analyse the data, build the symbol of the smallest version that holds it,
+// pack the raster. Ok with `out` and ws.summary set, or a Qr status.
+Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, SymbolResult &out);
 
 }  // namespace barsize::qrcode

@@ -1,4 +1,5 @@
 #include "support/cli_runner.h"
+#include "support/raster_reading.h"
 
 #include <sys/wait.h>
 
@@ -51,8 +52,7 @@ TestRaster readPbm(const std::string &path, const std::string &format, int scale
     r.format = format;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            r.dark.push_back((static_cast<unsigned char>(bytes[static_cast<size_t>(y) * rowBytes + x / 8]) >>
-                              (7 - x % 8)) & 1);
+            r.dark.push_back(test::dotAt(reinterpret_cast<const uint8_t *>(bytes.data()), rowBytes, x, y));
     return r;
 }
 

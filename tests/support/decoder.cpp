@@ -9,7 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "linear/bar_row.h"
+#include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace barsize::test {
 
@@ -107,7 +108,7 @@ TestRaster rasterFromBits(const uint8_t *bits, int width, int rows, int bytesPer
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < width; ++x)
             r.dark[static_cast<size_t>(y) * width + x] =
-                (bits[static_cast<size_t>(y) * bytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+                test::dotAt(bits, bytesPerRow, x, y);
     return r;
 }
 
@@ -117,7 +118,7 @@ TestRaster rasterFromImage(const SymbolImage &image, const std::string &format, 
 }
 
 TestRaster rasterFromBarRow(const std::string &format, int height, int scale) {
-    const linear::BarRow &row = linear::barRow;
+    const linear::BarRow &row = api::linearWorkspace().barRow;
     TestRaster r;
     r.width = row.position;
     r.height = height;

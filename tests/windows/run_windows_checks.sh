@@ -95,14 +95,14 @@ cross_build() { # arch, build folder, targets...
     shift 2
     cmake -S "$source_dir" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-$arch.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF \
-        -DBARSIZE_BUILD_BENCH=OFF >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+        -DBARSIZE_BUILD_BENCH=OFF -DBARSIZE_WERROR=ON >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
     cmake --build "$dir" -j"$jobs" --target "$@"
 }
 
 echo "== native: libbarsize.so and the differential corpus (the reference answers)"
 cmake -S "$source_dir" -B "$build_root/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF \
-    -DBARSIZE_DIFFERENTIAL_CORPUS=ON >"$build_root/native.configure.log" 2>&1 ||
+    -DBARSIZE_DIFFERENTIAL_CORPUS=ON -DBARSIZE_WERROR=ON >"$build_root/native.configure.log" 2>&1 ||
     { cat "$build_root/native.configure.log"; exit 1; }
 cmake --build "$build_root/native" -j"$jobs" --target differential_corpus
 reference=$build_root/corpus-native.txt

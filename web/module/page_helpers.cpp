@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "barsize.h"
-#include "databar/passes.h"
-#include "linear/bar_row.h"
+#include "interface/workspaces.h"
 
 extern "C" {
 
@@ -29,17 +28,17 @@ int32_t pageLinearBars(const char *data, int32_t length, int32_t symbology, int3
     if (width < 0) return width;
     out->width = width;
     if (symbology >= BARSIZE_DATABAR_OMNI) {
-        const barsize::databar::DataBarRequest &request = barsize::databar::lastDataBarRequest();
-        out->pixelWidth = request.symbolWidth;
-        out->height = request.symbolHeight;
-        out->rows = request.rasterLines;
-        out->bytesPerRow = request.bytesPerRow;
-        out->bits = barsize::databar::dataBarRaster();
+        const barsize::databar::DataBarResult &result = barsize::api::lastDataBarResult();
+        out->pixelWidth = result.symbolWidth;
+        out->height = result.symbolHeight;
+        out->rows = result.rasterLines;
+        out->bytesPerRow = result.bytesPerRow;
+        out->bits = result.raster;
     } else {
         out->pixelWidth = width;
         out->rows = 1;
         out->bytesPerRow = (width + 7) / 8;
-        out->bits = barsize::linear::barRow.bits;
+        out->bits = barsize::api::lastLinearResult().bars;
     }
     return width;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "unit/databar/databar_test_util.h"
 #include "support/decoder.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar::test {
 
@@ -30,13 +32,8 @@ inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t
     q.rowHeight = rowHeight;
     q.secondRowHeight = rowHeight;
     q.printableWidth = printableWidth;
-    q.outputMode = kOutputSizeOnly;
-    run.sizingStatus = runDataBarEngine(q);
-    if (run.sizingStatus < 0) return run;
-    run.raster.assign(static_cast<size_t>(q.rasterSize), 0);
-    q.raster = run.raster.data();
-    q.outputMode = kOutputDraw;
-    run.drawingStatus = runDataBarEngine(q);
+    const int32_t status = runBothPasses(q, run.raster, &run.sizingStatus);
+    if (run.sizingStatus >= 0) run.drawingStatus = status;
     return run;
 }
 
@@ -48,10 +45,7 @@ inline barsize::test::TestRaster rasterOf(const EngineRun &run, const std::strin
 
 // The first raster line of a run, '1' = dark, one character per dot.
 inline std::string firstLine(const EngineRun &run) {
-    std::string modules;
-    for (int32_t x = 0; x < run.request.symbolWidth; ++x)
-        modules += ((run.raster[x / 8] >> (7 - x % 8)) & 1) ? '1' : '0';
-    return modules;
+    return barsize::test::rowText(run.raster.data(), run.request.symbolWidth);
 }
 
 }  // namespace barsize::databar::test

@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar {
+
+// The engine state the tests run the engine in (a workspace of their own).
+inline EngineState &testEngine() {
+    static EngineState engine;
+    return engine;
+}
 
 // A request with the driver's defaults for the given type and data.
 inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t module = 1) {
@@ -26,35 +33,28 @@ inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t modul
     return r;
 }
 
-// Runs both passes; the raster holds the drawn symbol (empty on failure).
-inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster) {
+// Runs both passes the way the driver does: the sizing pass, then the
+// drawing pass into a raster of the size it asked for. Returns the failing
+// pass's status or the drawing pass's; `sizing` gets the sizing status.
+inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster,
+                             int32_t *sizing = nullptr) {
     r.raster = nullptr;
     r.outputMode = kOutputSizeOnly;
-    const int32_t sized = runDataBarEngine(r);
+    const int32_t sized = runDataBarEngine(testEngine(), r);
+    if (sizing != nullptr) *sizing = sized;
     if (sized < 0) return sized;
     raster.assign(static_cast<size_t>(r.rasterSize), 0);
     r.raster = raster.data();
     r.outputMode = kOutputDraw;
-    return runDataBarEngine(r);
+    return runDataBarEngine(testEngine(), r);
 }
 
 // Line y of a raster as '1' (dark) and '0' (light) characters.
 inline std::string lineBits(const uint8_t *raster, int32_t bytesPerRow, int32_t width, int32_t y) {
-    std::string bits;
-    for (int32_t x = 0; x < width; ++x)
-        bits += (raster[y * bytesPerRow + x / 8] >> (7 - x % 8)) & 1 ? '1' : '0';
-    return bits;
+    return barsize::test::rowText(raster, bytesPerRow, width, y);
 }
 
-// Element widths (run lengths) of a line of bits, starting with the first run.
-inline std::vector<int> runLengths(const std::string &bits) {
-    std::vector<int> runs;
-    for (size_t i = 0; i < bits.size(); ++i) {
-        if (i == 0 || bits[i] != bits[i - 1]) runs.push_back(0);
-        ++runs.back();
-    }
-    return runs;
-}
+using barsize::test::runLengths;  // element widths of a line of bits
 
 // The modules an element row covers, as bits (guards included, no pads).
 inline std::string rowBits(const ElementRow &row) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "databar/separator_row.h"
+#include "databar/row_printer.h"
 #include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar {
@@ -17,18 +19,18 @@ TEST(DataBarEngine, RejectsUnknownTypesAndModesAndOverlongData) {
     for (uint32_t type : {0u, 7u, 0xFFFFFFFFu}) {
         DataBarRequest r = makeRequest(type, kZeros);
         r.symbolWidth = r.symbolHeight = r.bytesPerRow = r.rasterLines = r.rasterSize = 99;
-        EXPECT_EQ(runDataBarEngine(r), kEngineBadType) << type;
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineBadType) << type;
         EXPECT_EQ(r.symbolWidth | r.symbolHeight | r.bytesPerRow | r.rasterLines | r.rasterSize, 0);
     }
     DataBarRequest badMode = makeRequest(kTypeOmni, kZeros);
     badMode.outputMode = 1;
-    EXPECT_EQ(runDataBarEngine(badMode), kEngineBadOutputMode);
+    EXPECT_EQ(runDataBarEngine(testEngine(), badMode), kEngineBadOutputMode);
 
     static char longData[3000];
     std::memset(longData, '1', sizeof longData - 1);
     DataBarRequest tooLong = makeRequest(kTypeExpanded, longData);
     tooLong.dataLength = 2436;
-    EXPECT_EQ(runDataBarEngine(tooLong), kEngineDataLength);
+    EXPECT_EQ(runDataBarEngine(testEngine(), tooLong), kEngineDataLength);
 }
 
 TEST(DataBarEngine, SizingPassWritesNothingAndBothPassesAgree) {
@@ -36,7 +38,7 @@ TEST(DataBarEngine, SizingPassWritesNothingAndBothPassesAgree) {
         DataBarRequest r = makeRequest(type, "0950110153000", 2);
         std::vector<uint8_t> untouched(20000, 0xAB);
         r.raster = untouched.data();
-        EXPECT_EQ(runDataBarEngine(r), kEngineSized);
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineSized);
         EXPECT_EQ(untouched, std::vector<uint8_t>(20000, 0xAB));
         const DataBarRequest sized = r;
         std::vector<uint8_t> raster;
@@ -49,7 +51,7 @@ TEST(DataBarEngine, SizingPassWritesNothingAndBothPassesAgree) {
         EXPECT_EQ(r.bytesPerRow, (r.symbolWidth + 7) / 8);
         EXPECT_EQ(r.rasterSize, r.symbolHeight * (r.bytesPerRow + 8));
         // Exactly rasterLines lines of bytesPerRow bytes were written.
-        EXPECT_EQ(engineState().rasterOffset,
+        EXPECT_EQ(testEngine().rasterOffset,
                   static_cast<uint32_t>(r.rasterLines * r.bytesPerRow)) << type;
     }
 }
@@ -71,10 +73,10 @@ std::vector<uint8_t> printOne(const ElementRow &row, int32_t module, int32_t bar
     r.raster = raster.data();
     r.rasterSize = 4096;
     r.outputMode = kOutputDraw;
-    engineState().rasterOffset = 0;
-    engineState().status = 0;
-    engineState().newSymbolPending = true;
-    bytes = printElementRow(r, row);
+    testEngine().rasterOffset = 0;
+    testEngine().status = 0;
+    testEngine().newSymbolPending = true;
+    bytes = printElementRow(testEngine(), r, row);
     return raster;
 }
 
@@ -139,15 +141,15 @@ TEST(DataBarRowPrinter, UndercutLinesShowOnlyWhatTheLineAboveShares) {
     r.raster = raster.data();
     r.rasterSize = 64;
     r.outputMode = kOutputDraw;
-    engineState().rasterOffset = 0;
-    engineState().status = 0;
-    engineState().newSymbolPending = true;
-    printElementRow(r, a);
-    printElementRow(r, b);
+    testEngine().rasterOffset = 0;
+    testEngine().status = 0;
+    testEngine().newSymbolPending = true;
+    printElementRow(testEngine(), r, a);
+    printElementRow(testEngine(), r, b);
     const uint8_t expected[] = {0x00, 0x3C, 0x3C, 0x38, 0x78, 0x78};
     EXPECT_EQ(std::vector<uint8_t>(raster.begin(), raster.begin() + 6),
               std::vector<uint8_t>(expected, expected + 6));
-    EXPECT_EQ(engineState().rasterOffset, 6u);
+    EXPECT_EQ(testEngine().rasterOffset, 6u);
 }
 
 TEST(DataBarRowPrinter, OverlongLineFailsWithoutWriting) {
@@ -159,8 +161,8 @@ TEST(DataBarRowPrinter, OverlongLineFailsWithoutWriting) {
     int32_t bytes = 0;
     const std::vector<uint8_t> raster = printOne(row, 141, 0, bytes);  // 56,400 pixels
     EXPECT_EQ(bytes, 0);
-    EXPECT_EQ(engineState().status, kEngineLineTooLong);
-    EXPECT_EQ(engineState().rasterOffset, 0u);
+    EXPECT_EQ(testEngine().status, kEngineLineTooLong);
+    EXPECT_EQ(testEngine().rasterOffset, 0u);
 }
 
 ElementRow guardedRow(const uint8_t *widths, int32_t count, bool lightFirst) {
@@ -175,7 +177,7 @@ ElementRow guardedRow(const uint8_t *widths, int32_t count, bool lightFirst) {
 
 std::vector<int> separatorWidths(const ElementRow &row) {
     const DataBarRequest r = makeRequest(kTypeOmni, "", 1);
-    const ElementRow &s = makeSeparatorRow(r, row);
+    const ElementRow &s = makeSeparatorRow(testEngine(), r, row);
     EXPECT_EQ(s.lightFirst, 1);
     EXPECT_EQ(s.guards, 0);
     EXPECT_EQ(rowBits(s).size(), rowBits(row).size());

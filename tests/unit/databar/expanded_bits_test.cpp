@@ -7,6 +7,7 @@
 #include <string>
 
 #include "databar/expanded_bits.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar {
 namespace {
@@ -15,11 +16,7 @@ const std::string kItem = "0109501101530003";    // AI 01, item not starting wit
 const std::string kItem9 = "0190012345678908";   // AI 01, item starting with 9
 
 std::string bitsOf(const ExpandedBitStream &s) {
-    std::string out;
-    for (int32_t i = 0; i < s.bitCount && i < kExpandedStreamBits; ++i) {
-        out += ((s.bytes[i >> 3] >> (7 - (i & 7))) & 1) ? '1' : '0';
-    }
-    return out;
+    return test::rowText(s.bytes, s.bitCount < kExpandedStreamBits ? s.bitCount : kExpandedStreamBits);
 }
 
 std::string field(int count, uint32_t value) {

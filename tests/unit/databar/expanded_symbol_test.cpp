@@ -11,6 +11,7 @@
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
 #include "unit/databar/databar_ext_support.h"
+#include "support/raster_reading.h"
 
 namespace barsize::databar::test {
 namespace {
@@ -37,7 +38,7 @@ int32_t widthForSegments(int32_t segments) { return 4 + 49 * segments / 2; }
 int32_t firstDarkColumn(const EngineRun &run, int32_t line) {
     const uint8_t *bytes = run.raster.data() + line * run.request.bytesPerRow;
     for (int32_t x = 0; x < run.request.symbolWidth; ++x) {
-        if ((bytes[x / 8] >> (7 - x % 8)) & 1) return x;
+        if (barsize::test::dotAt(bytes, x)) return x;
     }
     return -1;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "barsize.h"
-#include "databar/passes.h"
+#include "interface/workspaces.h"
 
 namespace barsize::databar {
 namespace {
@@ -52,7 +52,7 @@ TEST(DataBarLinearFrontEnd, ModuleWidthAndRowHeight) {
                           {9, 288, 162}, {0, 288, 162}, {-1, 288, 162}, {65537, 96, 162}};
     for (const Case &c : cases) {
         EXPECT_EQ(linear("0950110153000", BARSIZE_DATABAR_OMNI, c.module), c.width) << c.module;
-        EXPECT_EQ(lastDataBarRequest().symbolHeight, c.height) << c.module;
+        EXPECT_EQ(api::dataBarWorkspace().request.symbolHeight, c.height) << c.module;
     }
     // Printing details of linear codes do not change DataBar widths.
     for (int32_t hri : {0, 1, 2, 3, 99})
@@ -122,7 +122,7 @@ TEST(DataBarStackedFrontEnd, ResultRecord) {
         EXPECT_EQ(s.image.extraBottomRows, 8);
         EXPECT_EQ(s.image.extraWidth, 0);
         EXPECT_EQ(s.image.reserved, 0);
-        EXPECT_EQ(s.image.pixels, dataBarRaster());
+        EXPECT_EQ(s.image.pixels, api::dataBarWorkspace().raster);
         EXPECT_EQ(getGS1Width("0950110153000", 13, c.subtype, c.module, 0), c.width);
         EXPECT_EQ(getGS1Height("0950110153000", 13, c.subtype, c.module, 0), c.lines + 16);
     }
@@ -130,10 +130,10 @@ TEST(DataBarStackedFrontEnd, ResultRecord) {
 
 TEST(DataBarStackedFrontEnd, OnlyTheFirstThirteenDigitsCount) {
     const Stacked thirteen = stacked("0950110153000", BARSIZE_SUB_STACKED);
-    const std::vector<uint8_t> first(dataBarRaster(), dataBarRaster() + 13 * 99);
+    const std::vector<uint8_t> first(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 13 * 99);
     const Stacked twenty = stacked("0950110153000ABC4567", BARSIZE_SUB_STACKED);
     ASSERT_EQ(twenty.result, 0);
-    EXPECT_EQ(std::vector<uint8_t>(dataBarRaster(), dataBarRaster() + 13 * 99), first);
+    EXPECT_EQ(std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 13 * 99), first);
     EXPECT_EQ(twenty.width, thirteen.width);
 }
 
@@ -142,7 +142,7 @@ TEST(DataBarStackedFrontEnd, RowWidthLimit) {
     const Case cases[] = {{0, 141}, {1000, 640}, {300, 300}, {640, 640}, {0xFFFF, 640}};
     for (const Case &c : cases) {
         stacked("0950110153000", BARSIZE_SUB_STACKED, 3, c.limit);
-        EXPECT_EQ(lastDataBarRequest().printableWidth, c.printable) << c.limit;
+        EXPECT_EQ(api::dataBarWorkspace().request.printableWidth, c.printable) << c.limit;
     }
 }
 
@@ -180,13 +180,19 @@ DataBarJob omniJob(int32_t moduleWidth) {
     return job;
 }
 
+// The driver on the library's own workspace, whose raster the exports report.
+int32_t runPasses(const DataBarJob &job) {
+    DataBarWorkspace &ws = api::dataBarWorkspace();
+    return runDataBarPasses(job, ws.engine, ws.request, ws.raster);
+}
+
 TEST(DataBarDriver, RefusesARasterItCannotHoldAndDrawsNothing) {
     ASSERT_EQ(linear("0950110153000", BARSIZE_DATABAR_OMNI, 1), 96);
-    const std::vector<uint8_t> before(dataBarRaster(), dataBarRaster() + 1000);
-    EXPECT_EQ(runDataBarPasses(omniJob(40)), kPassesRasterSize);  // 480 + 8 bytes x 1320 lines
-    EXPECT_EQ(std::vector<uint8_t>(dataBarRaster(), dataBarRaster() + 1000), before);
-    EXPECT_EQ(runDataBarPasses(omniJob(0)), kPassesRasterSize);   // an empty symbol
-    EXPECT_EQ(runDataBarPasses(omniJob(10)), 0);
+    const std::vector<uint8_t> before(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000);
+    EXPECT_EQ(runPasses(omniJob(40)), kPassesRasterSize);  // 480 + 8 bytes x 1320 lines
+    EXPECT_EQ(std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000), before);
+    EXPECT_EQ(runPasses(omniJob(0)), kPassesRasterSize);   // an empty symbol
+    EXPECT_EQ(runPasses(omniJob(10)), 0);
 }
 
 TEST(DataBarDriver, StoreDataKeepsOnlyWhatFits) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "barsize.h"
-#include "databar/passes.h"
+#include "interface/workspaces.h"
 #include "support/decoder.h"
 
 namespace barsize::databar::test {
@@ -16,8 +16,8 @@ using barsize::test::TestRaster;
 
 // The symbol the last DataBar call drew.
 TestRaster lastRaster(const std::string &format) {
-    const DataBarRequest &r = lastDataBarRequest();
-    return barsize::test::rasterFromBits(dataBarRaster(), r.symbolWidth, r.rasterLines,
+    const DataBarRequest &r = api::dataBarWorkspace().request;
+    return barsize::test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth, r.rasterLines,
                                          r.bytesPerRow, format, 1);
 }
 

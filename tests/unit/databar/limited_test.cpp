@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "databar/limited.h"
-#include "databar/limited_tables.h"
+#include "databar/limited_check_patterns.h"
 #include "unit/databar/databar_ext_support.h"
 
 namespace barsize::databar::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "databar/builders.h"
+#include "databar/omni_symbols.h"
 #include "databar/omni_elements.h"
 #include "unit/databar/databar_test_util.h"
 
@@ -77,7 +77,7 @@ TEST(DataBarOmniSymbols, Sizes) {
 TEST(DataBarOmniSymbols, FourteenCharactersFail) {
     for (uint32_t type : {kTypeOmni, kTypeTruncated, kTypeStacked, kTypeStackedOmni}) {
         DataBarRequest r = makeRequest(type, "09501101530003");
-        EXPECT_EQ(runDataBarEngine(r), kEngineDataLength);
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineDataLength);
         EXPECT_EQ(r.symbolWidth | r.symbolHeight | r.rasterSize, 0);
     }
 }

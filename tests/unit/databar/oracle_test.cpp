@@ -11,7 +11,7 @@
 
 #include "barsize.h"
 #include "databar/element_string.h"
-#include "databar/passes.h"
+#include "interface/workspaces.h"
 #include "support/decoder.h"
 #include "unit/databar/databar_test_util.h"
 
@@ -28,8 +28,8 @@ std::string withCheckDigit(const std::string &item) {
 
 // The linear symbol just drawn by the library, from the DataBar raster.
 test::TestRaster lastLinearRaster(const std::string &format) {
-    const DataBarRequest &r = lastDataBarRequest();
-    return test::rasterFromBits(dataBarRaster(), r.symbolWidth, r.rasterLines, r.bytesPerRow,
+    const DataBarRequest &r = api::dataBarWorkspace().request;
+    return test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth, r.rasterLines, r.bytesPerRow,
                                 format, 2);
 }
 

@@ -6,6 +6,9 @@
 namespace barsize::linear {
 namespace {
 
+// The row these tests draw into (a workspace of their own).
+BarRow barRow;
+
 TEST(BarRow, WideElementIsTwoAndAHalfModulesRoundedUp) {
     const int32_t expected[7] = {0, 0, 5, 8, 10, 13, 15};
     for (int32_t w = 2; w <= 6; ++w) EXPECT_EQ(wideWidth(w), expected[w]) << "w=" << w;
@@ -28,11 +31,11 @@ TEST(BarRow, AppendsAdvanceByTheirWidths) {
         {5, 2, 0x30, 0x88, 0, 82},  // ITF 0 and 1: 4 wide, 6 narrow
     };
     for (const Case &c : cases) {
-        resetBarRow(c.w);
+        resetBarRow(barRow, c.w);
         int32_t end = 0;
-        if (c.kind == 0) end = appendElements(c.a, c.n);
-        if (c.kind == 1) end = appendModules(c.a, c.n);
-        if (c.kind == 2) end = appendDigitPair(static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
+        if (c.kind == 0) end = appendElements(barRow, c.a, c.n);
+        if (c.kind == 1) end = appendModules(barRow, c.a, c.n);
+        if (c.kind == 2) end = appendDigitPair(barRow, static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
         EXPECT_EQ(end, c.advance) << "kind " << c.kind << " pattern " << c.a;
         EXPECT_EQ(barRow.position, c.advance);
     }
@@ -45,10 +48,10 @@ std::string paintedDots() {
 }
 
 TEST(BarRow, PaintsBarsAndLeavesSpaces) {
-    resetBarRow(2);
-    appendElements(0x4000, 3);  // narrow bar, wide space, narrow bar
-    appendModules8(0xA0, 3);    // bar, space, bar
-    appendDigitPair(0x80, 0x00);  // wide bar first, then narrow elements
+    resetBarRow(barRow, 2);
+    appendElements(barRow, 0x4000, 3);  // narrow bar, wide space, narrow bar
+    appendModules8(barRow, 0xA0, 3);    // bar, space, bar
+    appendDigitPair(barRow, 0x80, 0x00);  // wide bar first, then narrow elements
     EXPECT_EQ(paintedDots(),
               "11" "00000" "11"
               "11" "00" "11"
@@ -56,20 +59,20 @@ TEST(BarRow, PaintsBarsAndLeavesSpaces) {
 }
 
 TEST(BarRow, ResetClearsThePreviousSymbol) {
-    resetBarRow(6);
-    appendModules(0xFFFF, 16);
-    resetBarRow(2);
-    appendModules(0x0000, 16);
+    resetBarRow(barRow, 6);
+    appendModules(barRow, 0xFFFF, 16);
+    resetBarRow(barRow, 2);
+    appendModules(barRow, 0x0000, 16);
     EXPECT_EQ(paintedDots(), std::string(32, '0'));
 }
 
 TEST(BarRow, CountsBeyondThePaintedImageWithoutWriting) {
-    resetBarRow(6);
-    for (int i = 0; i < kBarRowMaxDots / 96 + 10; ++i) appendModules(0xFFFF, 16);
+    resetBarRow(barRow, 6);
+    for (int i = 0; i < kBarRowMaxDots / 96 + 10; ++i) appendModules(barRow, 0xFFFF, 16);
     EXPECT_GT(barRow.position, kBarRowMaxDots);
     EXPECT_TRUE(barRowDot(barRow, kBarRowMaxDots - 1));
     EXPECT_FALSE(barRowDot(barRow, kBarRowMaxDots));
-    resetBarRow(2);
+    resetBarRow(barRow, 2);
     EXPECT_EQ(barRow.position, 0);
 }
 

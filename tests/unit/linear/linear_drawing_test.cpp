@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "barsize.h"
-#include "linear/bar_row.h"
+#include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace {
 
@@ -91,21 +92,12 @@ std::string zintModules(int type, const std::string &data) {
 }
 
 // Lengths of the runs of equal characters.
-std::vector<int> runs(const std::string &pixels) {
-    std::vector<int> out;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i == 0 || pixels[i] != pixels[i - 1])
-            out.push_back(1);
-        else
-            ++out.back();
-    }
-    return out;
-}
+std::vector<int> runs(const std::string &pixels) { return barsize::test::runLengths(pixels); }
 
 std::string barRowDots() {
     std::string dots;
-    for (int32_t x = 0; x < barsize::linear::barRow.position; ++x)
-        dots.push_back(barsize::linear::barRowDot(barsize::linear::barRow, x) ? '1' : '0');
+    for (int32_t x = 0; x < barsize::api::linearWorkspace().barRow.position; ++x)
+        dots.push_back(barsize::linear::barRowDot(barsize::api::linearWorkspace().barRow, x) ? '1' : '0');
     return dots;
 }
 
@@ -126,12 +118,12 @@ TEST(LinearDrawing, DrawnAsWideAsReportedAndElementForElementAsZint) {
             const int32_t width = getBarCodeWidth(c.data.data(), static_cast<int32_t>(c.data.size()),
                                                   c.symbology, w, 0, 0, 1);
             ASSERT_GT(width, 0) << c.data;
-            ASSERT_EQ(barsize::linear::barRow.position, width) << c.data << " w " << w;
+            ASSERT_EQ(barsize::api::linearWorkspace().barRow.position, width) << c.data << " w " << w;
             const std::string dots = barRowDots();
             EXPECT_EQ(dots.front(), '1') << c.data << " w " << w;
             EXPECT_EQ(dots.back(), '1') << c.data << " w " << w;
             // Nothing painted past the reported width.
-            EXPECT_FALSE(barsize::linear::barRowDot(barsize::linear::barRow, width));
+            EXPECT_FALSE(barsize::linear::barRowDot(barsize::api::linearWorkspace().barRow, width));
             std::vector<int> drawn = runs(dots);
             const int32_t wide = (5 * w + 1) / 2;
             for (int &r : drawn) {

@@ -8,8 +8,9 @@
 
 #include "barsize.h"
 #include "pdf417/codeword_patterns.h"
-#include "pdf417/pdf417.h"
+#include "interface/workspaces.h"
 #include "pdf417/raster_page.h"
+#include "support/raster_reading.h"
 
 namespace barsize::pdf417 {
 namespace {
@@ -68,9 +69,9 @@ TEST(Pdf417Entry, ParametersAreNormalised) {
     };
     for (const Case &c : cases) {
         const Encoded a = encode(data, c.given);
-        const Pdf417Summary given = lastPdf417Summary();
+        const Pdf417Summary given = api::lastPdf417Result();
         const Encoded b = encode(data, c.same);
-        const Pdf417Summary same = lastPdf417Summary();
+        const Pdf417Summary same = api::lastPdf417Result();
         ASSERT_EQ(a.result, 0) << c.name;
         ASSERT_EQ(b.result, 0) << c.name;
         EXPECT_EQ(a.width, b.width) << c.name;
@@ -78,7 +79,7 @@ TEST(Pdf417Entry, ParametersAreNormalised) {
         EXPECT_EQ(std::memcmp(&given, &same, sizeof given), 0) << c.name;
     }
     encode(data, {0, 0, 2, 3, 48, 57, 0});
-    EXPECT_EQ(lastPdf417Summary().level, 8);
+    EXPECT_EQ(api::lastPdf417Result().level, 8);
 }
 
 TEST(Pdf417Entry, ReportsTheSymbolOfABC) {
@@ -108,8 +109,8 @@ TEST(Pdf417Entry, ReportsTheSymbolOfABC) {
         EXPECT_EQ(im.extraBottomRows, 0);
         EXPECT_EQ(im.extraWidth, 5);
         EXPECT_EQ(im.reserved, 0);
-        EXPECT_EQ(im.pixels, rasterPage.lineStore);
-        const Pdf417Summary &s = lastPdf417Summary();
+        EXPECT_EQ(im.pixels, api::pdf417Workspace().page.lineStore);
+        const Pdf417Summary &s = api::lastPdf417Result();
         EXPECT_EQ(s.rows, 3);
         EXPECT_EQ(s.dataColumns, c.columns);
         EXPECT_EQ(s.level, c.level);
@@ -184,7 +185,7 @@ TEST(Pdf417Raster, LinesOfTheABCSymbol) {
 // Module m of a raster line drawn at `moduleWidth` dots per module.
 bool moduleAt(const uint8_t *line, int moduleWidth, int m) {
     const int dot = m * moduleWidth;
-    return (line[dot >> 3] >> (7 - (dot & 7))) & 1;
+    return test::dotAt(line, dot);
 }
 
 uint32_t modulesAt(const uint8_t *line, int moduleWidth, int first, int count) {
@@ -204,13 +205,13 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
     for (const Pdf417Params &p : cases) {
         const Encoded e = encode(data, p);
         ASSERT_EQ(e.result, 0);
-        const Pdf417Summary &s = lastPdf417Summary();
+        const Pdf417Summary &s = api::lastPdf417Result();
         const bool truncated = p.options == 1;
         const int perRow = s.dataColumns + (truncated ? 1 : 2);
         const int widthModules = 17 * s.dataColumns + (truncated ? 35 : 69);
         ASSERT_EQ(e.image.width, widthModules * p.moduleWidth);
         ASSERT_EQ(e.image.rowCount, s.rows * p.moduleWidth * p.rowHeight);
-        const uint16_t *matrix = lastPdf417Matrix();
+        const uint16_t *matrix = api::pdf417Workspace().layout.matrix;
         for (int y = 0; y < e.image.rowCount; ++y) {
             const int row = y / (p.moduleWidth * p.rowHeight);
             const uint8_t *line = static_cast<const uint8_t *>(e.image.pixels) + y * e.image.bytesPerRow;
@@ -233,25 +234,26 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
 }
 
 TEST(Pdf417Raster, PageAppendsRowsBackToBack) {
+    static RasterPage rasterPage;
     uint8_t row[77];
-    clearRows();
+    clearRows(rasterPage);
     for (int i = 0; i < 3; ++i) {
         std::memset(row, i + 1, sizeof row);
-        ASSERT_EQ(appendRow(row, 77), 0);
+        ASSERT_TRUE(appendRow(rasterPage, row, 77));
     }
     EXPECT_EQ(rasterPage.lineCount, 3);
     EXPECT_EQ(rasterPage.lineBytes, 77);
     EXPECT_EQ(rasterPage.lineStore[0], 1);
     EXPECT_EQ(rasterPage.lineStore[77], 2);
     EXPECT_EQ(rasterPage.lineStore[154], 3);
-    clearRows();
+    clearRows(rasterPage);
     EXPECT_EQ(rasterPage.lineCount, 0);
     EXPECT_EQ(rasterPage.lineBytes, 77);
     // A row that would pass the end of the store is refused whole.
     rasterPage.writeOffset = kRasterPageBytes - 10;
-    EXPECT_EQ(appendRow(row, 77), -1);
+    EXPECT_FALSE(appendRow(rasterPage, row, 77));
     EXPECT_EQ(rasterPage.lineCount, 0);
-    clearRows();
+    clearRows(rasterPage);
 }
 
 TEST(Pdf417Raster, TheLargestRasterIsHandedOverWhole) {

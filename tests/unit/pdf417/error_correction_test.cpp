@@ -101,10 +101,11 @@ TEST(Pdf417ErrorCorrection, ReedSolomonVectors) {
         {first, 1, {671, 848, 318, 316}},
         {second, 3, {292, 289, 365, 661, 132, 764, 138, 416, 926, 33, 366, 285, 14, 598, 315, 770}},
     };
+    static EcRegisters registers;
     for (const Case &c : cases) {
         uint16_t items[64] = {};
         std::copy(c.data.begin(), c.data.end(), items);
-        appendEcCodewords(items, static_cast<uint16_t>(c.data.size()), c.level);
+        appendEcCodewords(registers, items, static_cast<uint16_t>(c.data.size()), c.level);
         EXPECT_EQ(std::vector<uint16_t>(items + c.data.size(), items + c.data.size() + c.ec.size()),
                   c.ec);
     }

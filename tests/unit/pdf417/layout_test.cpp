@@ -28,7 +28,7 @@ Shape shapeFor(const Pdf417Params &p, uint16_t dataCount) {
     Pdf417Settings settings;
     settingsFromParams(p, settings);
     list.count = dataCount;
-    const int32_t status = chooseLayout(settings, list, layout);
+    const int32_t status = statusNumber(chooseLayout(settings, list, layout));
     if (status != 0) return {status, 0, 0};
     return {0, layout.symbolRows, layout.dataColumns};
 }
@@ -85,7 +85,7 @@ TEST(Pdf417Layout, CapacityBeforeCompaction) {
         Pdf417Settings settings;
         settingsFromParams(c.p, settings);
         list.count = 77;
-        EXPECT_EQ(fixCapacity(settings, list), c.status);
+        EXPECT_EQ(statusNumber(fixCapacity(settings, list)), c.status);
         EXPECT_EQ(list.count, 1);
         if (c.status == 0) {
             EXPECT_EQ(list.dataCapacity, c.dataCapacity);
@@ -99,7 +99,8 @@ void buildWith(const Pdf417Params &p, const std::vector<uint16_t> &data) {
     settingsFromParams(p, settings);
     std::copy(data.begin(), data.end(), list.items);
     list.count = static_cast<uint16_t>(data.size());
-    ASSERT_EQ(buildMatrix(settings, list, layout), 0);
+    static EcRegisters registers;
+    ASSERT_EQ(buildMatrix(settings, list, layout, registers), Status::Ok);
     EXPECT_EQ(list.count, data.size());
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "barsize.h"
-#include "pdf417/pdf417.h"
+#include "interface/workspaces.h"
 #include "pdf417/raster_page.h"
 #include "support/decoder.h"
 
@@ -54,7 +54,7 @@ TEST(Pdf417Sweep, EveryRequestEndsInAStatusOrASoundSymbol) {
             EXPECT_TRUE(status == -7 || status == -11 || status == -17) << status;
             continue;
         }
-        const Pdf417Summary &s = lastPdf417Summary();
+        const Pdf417Summary &s = api::lastPdf417Result();
         EXPECT_EQ(width, s.widthModules * s.moduleWidth + 5);
         EXPECT_EQ(height, s.rows * s.rowHeightDots);
         EXPECT_EQ(image.rowCount, height);

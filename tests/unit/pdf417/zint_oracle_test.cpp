@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "barsize.h"
+#include "support/raster_reading.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ std::vector<std::string> ourRows(const std::string &data, int columns, int level
         return rows;
     const uint8_t *bits = static_cast<const uint8_t *>(image.pixels);
     for (int y = 0; y < image.rowCount; ++y) {
-        std::string row;
-        for (int x = 0; x < image.width; ++x)
-            row += (bits[y * image.bytesPerRow + x / 8] >> (7 - x % 8)) & 1 ? '1' : '0';
-        rows.push_back(row);
+        rows.push_back(barsize::test::rowText(bits, image.bytesPerRow, image.width, y));
     }
     return rows;
 }

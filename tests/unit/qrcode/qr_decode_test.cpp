@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "qr_test_support.h"
-#include "qrcode/analysis.h"
-#include "qrcode/qr_state.h"
+#include "qrcode/analyse_data.h"
+#include "interface/workspaces.h"
 #include "qrcode/qr_tables.h"
 #include "support/decoder.h"
 
 namespace barsize::test {
 namespace {
 
-using qrcode::qrState;
 
 struct Sample {
     std::string data;
@@ -133,7 +132,7 @@ TEST(QrDecode, EverySymbolReadsBackExactly) {
                                     &params, &w, &h, &status, &image),
                   0)
             << status << " for " << sample.data.size() << " bytes";
-        const int version = qrState.versionIndex + 1;
+        const int version = api::qrWorkspace().versionIndex + 1;
         versions.push_back(version);
         rasters.push_back(rasterFromImage(image, sample.model == 1 ? "QRCodeModel1" : "QRCodeModel2", 2));
         if (sample.model == 1 && version >= 7) drawVersionInformation(rasters.back(), version);

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "qr_test_support.h"
-#include "qrcode/qr_state.h"
+#include "interface/workspaces.h"
 
 namespace barsize::test {
 namespace {
 
-using qrcode::qrState;
 
 TEST(QrEntry, GeometryOfA21ModuleSymbol) {
     const QrRun run = encodeQr("12345", 50, 48, 1);
@@ -54,8 +53,8 @@ TEST(QrEntry, ParameterNormalisation) {
     for (const Case &c : cases) {
         const QrRun run = encodeQr("12345", c.model, c.level, c.moduleSize);
         ASSERT_EQ(run.result, 0);
-        EXPECT_EQ(qrState.model, c.expectedModel) << c.model;
-        EXPECT_EQ(qrState.level, c.expectedLevel) << c.level;
+        EXPECT_EQ(api::qrWorkspace().model, c.expectedModel) << c.model;
+        EXPECT_EQ(api::qrWorkspace().level, c.expectedLevel) << c.level;
         EXPECT_EQ(run.width, c.width) << c.moduleSize;
         EXPECT_EQ(run.height, c.height) << c.moduleSize;
     }
@@ -100,7 +99,7 @@ TEST(QrEntry, LengthsAndTheLargestSymbols) {
         }
         EXPECT_EQ(result, 0);
         if (c.version != 0) {
-            EXPECT_EQ(qrState.versionIndex + 1, c.version) << c.length;
+            EXPECT_EQ(api::qrWorkspace().versionIndex + 1, c.version) << c.length;
             EXPECT_EQ(w, 4 * c.version + 17);
             EXPECT_EQ(h, 4 * c.version + 17 + 11);
         }
@@ -161,12 +160,12 @@ TEST(QrEntry, ArbitraryDataIsEncodedWholeOrRefused) {
             continue;
         }
         int covered = 0;
-        for (int k = 0; k < qrState.segmentCount; ++k) {
-            EXPECT_EQ(qrState.segmentList[k].text, qrState.inputCopy + covered);
-            covered += qrState.segmentList[k].length;
+        for (int k = 0; k < api::qrWorkspace().segmentCount; ++k) {
+            EXPECT_EQ(api::qrWorkspace().segmentList[k].text, api::qrWorkspace().inputCopy + covered);
+            covered += api::qrWorkspace().segmentList[k].length;
         }
         EXPECT_EQ(covered, static_cast<int>(data.size()));
-        EXPECT_EQ(run.image.width, 4 * (qrState.versionIndex + 1) + 17);
+        EXPECT_EQ(run.image.width, 4 * (api::qrWorkspace().versionIndex + 1) + 17);
     }
 }
 

@@ -8,21 +8,26 @@
 #include <vector>
 
 #include "barsize.h"
-#include "qrcode/matrix.h"
-#include "qrcode/qr_state.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
+#include "qrcode/qr_workspace.h"
+#include "support/raster_reading.h"
 
 namespace barsize::qrcode {
 namespace {
 
+// The workspace these tests drive the stages in.
+QrWorkspace testSpace;
+
 void drawPatterns(QrModel model, int version) {
-    qrState.model = model;
-    qrState.versionIndex = version - 1;
-    qrState.moduleCount = 4 * version + 17;
-    drawFunctionPatterns();
+    testSpace.model = model;
+    testSpace.versionIndex = version - 1;
+    testSpace.moduleCount = 4 * version + 17;
+    drawFunctionPatterns(testSpace);
 }
 
-bool dark(int r, int c) { return planeBit(qrState.darkPlane, r, c); }
-bool data(int r, int c) { return planeBit(qrState.dataAreaPlane, r, c); }
+bool dark(int r, int c) { return planeBit(testSpace.darkPlane, r, c); }
+bool data(int r, int c) { return planeBit(testSpace.dataAreaPlane, r, c); }
 
 // The 5 x 5 modules around (r, c) form an alignment pattern outside the data area.
 bool isAlignmentPattern(int r, int c) {
@@ -69,17 +74,17 @@ TEST(QrMatrix, Model1CornerBlockAndExtensionPatterns) {
     for (const Case &c : cases) {
         const int n = 4 * c.version + 17;
         drawPatterns(Model1, c.version);
-        listModel1Blocks(n);
+        listModel1Blocks(testSpace, n);
         // Modules the extension patterns cover, as the drawn result shows them:
         // the placement draws their dark modules.
-        std::fill(&qrState.darkPlane[0][0], &qrState.darkPlane[0][0] + sizeof qrState.darkPlane, 0);
-        for (int i = 0; i < qrState.model1BlockCount; ++i) {
-            const QrBlock &b = qrState.model1Blocks[i];
+        std::fill(&testSpace.darkPlane[0][0], &testSpace.darkPlane[0][0] + sizeof testSpace.darkPlane, 0);
+        for (int i = 0; i < testSpace.model1BlockCount; ++i) {
+            const QrBlock &b = testSpace.model1Blocks[i];
             if (b.codeword >= 0) continue;
             for (int k = 0; k < 8; ++k) {
                 const int r = b.columnBlock ? b.row - k / 2 : b.row - k / 4;
                 const int col = b.columnBlock ? b.column - k % 2 : b.column - k % 4;
-                if ((b.extensionValue >> (7 - k)) & 1) setPlaneBit(qrState.darkPlane, r, col);
+                if ((b.extensionValue >> (7 - k)) & 1) setPlaneBit(testSpace.darkPlane, r, col);
             }
         }
         for (int i = 0; i < n; ++i) {
@@ -109,7 +114,7 @@ TEST(QrMatrix, Model1PatternsInTheFinishedSymbol) {
     ASSERT_EQ(getBarCodeWidth2D(data.data(), 480, 49, 0, &params, &w, &h, &status, &image), 0);
     ASSERT_EQ(image.width, 73);
     const auto module = [&image](int r, int c) {
-        return (static_cast<const uint8_t *>(image.pixels)[r * image.bytesPerRow + c / 8] >> (7 - c % 8)) & 1;
+        return test::dotAt(static_cast<const uint8_t *>(image.pixels), image.bytesPerRow, c, r);
     };
     for (int p = 64; p > 12; p -= 8)
         for (int i = p - 3; i <= p; ++i) {
@@ -129,12 +134,12 @@ TEST(QrMatrix, Model1BlocksCoverTheDataAreaOnce) {
     for (int version = 1; version <= 14; ++version) {
         const int n = 4 * version + 17;
         drawPatterns(Model1, version);
-        listModel1Blocks(n);
+        listModel1Blocks(testSpace, n);
         static uint8_t covered[177][177];
         std::fill(&covered[0][0], &covered[0][0] + sizeof covered, 0);
         int codewords = 0;
-        for (int i = 0; i < qrState.model1BlockCount; ++i) {
-            const QrBlock &b = qrState.model1Blocks[i];
+        for (int i = 0; i < testSpace.model1BlockCount; ++i) {
+            const QrBlock &b = testSpace.model1Blocks[i];
             if (b.codeword >= 0) {
                 EXPECT_EQ(b.codeword, codewords++);
             }

@@ -5,16 +5,21 @@
 #include <string>
 
 #include "qr_test_support.h"
-#include "qrcode/analysis.h"
+#include "qrcode/analyse_data.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/finish.h"
+#include "qrcode/mask_and_raster.h"
 #include "qrcode/galois_field.h"
-#include "qrcode/matrix.h"
-#include "qrcode/qr_state.h"
+#include "qrcode/codeword_placement.h"
+#include "qrcode/function_patterns.h"
+#include "interface/workspaces.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 namespace {
+
+// The workspace these tests drive the stages in.
+QrWorkspace testSpace;
 
 using test::encodeQr;
 using test::hexBytes;
@@ -27,19 +32,19 @@ const char *modeName(QrMode m) {
 // Segments of the last analysis as "N10 B3".
 std::string segmentsText() {
     std::string out;
-    for (int i = 0; i < qrState.segmentCount; ++i) {
+    for (int i = 0; i < testSpace.segmentCount; ++i) {
         if (i) out += ' ';
-        out += modeName(qrState.segmentList[i].mode) + std::to_string(qrState.segmentList[i].length);
+        out += modeName(testSpace.segmentList[i].mode) + std::to_string(testSpace.segmentList[i].length);
     }
     return out;
 }
 
 void analyse(const std::string &data, QrModel model = Model2, int level = 0) {
-    qrState.model = model;
-    qrState.level = static_cast<uint8_t>(level);
-    std::memcpy(qrState.inputCopy, data.data(), data.size());
-    qrState.inputLength = static_cast<uint16_t>(data.size());
-    analyseData();
+    testSpace.model = model;
+    testSpace.level = static_cast<uint8_t>(level);
+    std::memcpy(testSpace.inputCopy, data.data(), data.size());
+    testSpace.inputLength = static_cast<uint16_t>(data.size());
+    analyseData(testSpace);
 }
 
 TEST(QrAnalysis, SegmentsAndVersionEstimate) {
@@ -67,11 +72,11 @@ TEST(QrAnalysis, SegmentsAndVersionEstimate) {
     };
     for (const Case &c : cases) {
         // Leave a valid trail byte just past the data from an earlier call.
-        std::memset(qrState.inputCopy, 0xA0, 16);
+        std::memset(testSpace.inputCopy, 0xA0, 16);
         analyse(c.data);
         EXPECT_EQ(segmentsText(), c.segments) << c.data;
-        EXPECT_EQ(qrState.versionIndex, c.versionIndex) << c.data;
-        EXPECT_EQ(qrState.unreadBytes, 0) << c.data;
+        EXPECT_EQ(testSpace.versionIndex, c.versionIndex) << c.data;
+        EXPECT_EQ(testSpace.unreadBytes, 0) << c.data;
     }
 }
 
@@ -79,11 +84,11 @@ TEST(QrAnalysis, StopsAtTheSegmentLimit) {
     std::string data;
     for (int i = 0; i < 150; ++i) data += "1234567890abcdefghij";
     analyse(data);
-    EXPECT_EQ(qrState.segmentCount, 202);
-    EXPECT_EQ(qrState.unreadBytes, 979);
-    EXPECT_EQ(qrState.segmentList[201].mode, Byte);
-    EXPECT_EQ(qrState.segmentList[201].length, 11);
-    EXPECT_EQ(qrState.versionIndex, 31);
+    EXPECT_EQ(testSpace.segmentCount, 202);
+    EXPECT_EQ(testSpace.unreadBytes, 979);
+    EXPECT_EQ(testSpace.segmentList[201].mode, Byte);
+    EXPECT_EQ(testSpace.segmentList[201].length, 11);
+    EXPECT_EQ(testSpace.versionIndex, 31);
 }
 
 TEST(QrVersion, SmallestVersionThatHoldsTheData) {
@@ -113,11 +118,11 @@ TEST(QrVersion, SmallestVersionThatHoldsTheData) {
     std::string boundary;
     for (int i = 0; i < 17; ++i) boundary += "a55555555";
     analyse(boundary + "b", Model2, 2);
-    EXPECT_EQ(qrState.segmentCount, 35);
-    EXPECT_EQ(qrState.versionIndex + 1, 11);
+    EXPECT_EQ(testSpace.segmentCount, 35);
+    EXPECT_EQ(testSpace.versionIndex + 1, 11);
     for (const Case &c : cases) {
         analyse(c.data, c.model, c.level);
-        EXPECT_EQ(qrState.versionIndex + 1, c.version) << c.data.size() << " x " << c.data[0];
+        EXPECT_EQ(testSpace.versionIndex + 1, c.version) << c.data.size() << " x " << c.data[0];
     }
 }
 
@@ -129,11 +134,11 @@ TEST(QrVersion, ChosenVersionHoldsTheStreamItWrites) {
     struct Case { QrModel model; int level; };
     const Case cases[] = {{Model2, 0}, {Model2, 1}, {Model2, 2}, {Model2, 3}, {Model1, 0}, {Model1, 3}};
     for (const Case &c : cases) {
-        qrState.model = c.model;
+        testSpace.model = c.model;
         for (int mode = Numeric; mode <= Kanji; ++mode) {
             for (int length = 1; length < 7089; length += (mode == Kanji ? 2 : 1)) {
                 const QrSegment s{static_cast<QrMode>(mode), static_cast<uint16_t>(length), nullptr};
-                const int v = selectVersion(&s, 1, c.level);
+                const int v = selectVersion(testSpace, &s, 1, c.level);
                 if (v < 0) break;
                 const int bits = segmentBits(s.mode, length, countGroup(v)) + (c.model == Model1 ? 4 : 0);
                 ASSERT_LE(bits, 8 * versionRow(c.model, v).dataCodewords[c.level])
@@ -149,6 +154,7 @@ TEST(QrVersion, ChosenVersionHoldsTheStreamItWrites) {
 }
 
 TEST(QrDataStream, CodewordsOfKnownData) {
+    const QrWorkspace &library = api::qrWorkspace();  // encodeQr runs the export
     struct Case {
         std::string data;
         QrModel model;
@@ -161,27 +167,28 @@ TEST(QrDataStream, CodewordsOfKnownData) {
     };
     for (const Case &c : cases) {
         ASSERT_EQ(encodeQr(c.data, c.model == Model1 ? 1 : 2, 0).result, 0);
-        EXPECT_EQ(hexBytes(qrState.dataStream, 19), c.codewords);
+        EXPECT_EQ(hexBytes(library.dataStream, 19), c.codewords);
     }
     // 7,089 digits fill version 40-L exactly: no pad codeword.
     const std::string digits(7089, '0');
     ASSERT_EQ(encodeQr(digits, 2, 0).result, 0);
-    EXPECT_EQ(qrState.versionIndex, 39);
+    EXPECT_EQ(library.versionIndex, 39);
     int pads = 0;
-    for (int i = 2940; i < 2956; ++i) pads += qrState.dataStream[i] == 0xEC;
+    for (int i = 2940; i < 2956; ++i) pads += library.dataStream[i] == 0xEC;
     EXPECT_EQ(pads, 0);
 }
 
 TEST(QrErrorCorrection, GeneratorsAndBlockCodewords) {
+    const QrWorkspace &library = api::qrWorkspace();  // encodeQr runs the export
     const uint16_t degree7[] = {87, 229, 146, 149, 238, 102, 21};
     for (int j = 0; j < 7; ++j) EXPECT_EQ(kGenerators.exponents[7][j], degree7[j]);
     EXPECT_EQ(kGenerators.exponents[2][0], 25);
     EXPECT_EQ(kGenerators.exponents[2][1], 1);
 
     ASSERT_EQ(encodeQr("12345", 2, 0).result, 0);
-    EXPECT_EQ(hexBytes(qrState.dataStream + 19, 7), "9B 8F 29 1B F3 9C 91");
+    EXPECT_EQ(hexBytes(library.dataStream + 19, 7), "9B 8F 29 1B F3 9C 91");
     ASSERT_EQ(encodeQr("12345", 1, 0).result, 0);
-    EXPECT_EQ(hexBytes(qrState.dataStream + 19, 7), "D0 C8 46 DA FF 6F BB");
+    EXPECT_EQ(hexBytes(library.dataStream + 19, 7), "D0 C8 46 DA FF 6F BB");
 }
 
 // Every version and level: the block layout adds up and every degree used
@@ -190,10 +197,10 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
     for (QrModel model : {Model1, Model2}) {
         for (int v = 0; v < versionCount(model); ++v) {
             for (int level = 0; level < 4; ++level) {
-                qrState.model = model;
-                qrState.versionIndex = v;
-                qrState.level = static_cast<uint8_t>(level);
-                const QrBlockLayout l = blockLayout();
+                testSpace.model = model;
+                testSpace.versionIndex = v;
+                testSpace.level = static_cast<uint8_t>(level);
+                const QrBlockLayout l = blockLayout(testSpace);
                 ASSERT_LE(l.ecPerBlock, kMaxEcPerBlock);
                 EXPECT_GE(l.leftover, 0);
                 EXPECT_LE(l.leftover, model == Model1 ? 4 : 0) << "version " << v + 1;
@@ -208,32 +215,32 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
     struct Case { QrModel model; int version, level; const char *tail; };
     const Case leftovers[] = {{Model1, 14, 3, "EC 11 EC 11"}, {Model1, 7, 3, "EC 11"}};
     for (const Case &c : leftovers) {
-        qrState.model = c.model;
-        qrState.versionIndex = c.version - 1;
-        qrState.level = static_cast<uint8_t>(c.level);
-        const QrBlockLayout l = blockLayout();
-        addErrorCorrection();
-        EXPECT_EQ(hexBytes(qrState.dataStream + l.totalCodewords - l.leftover, l.leftover), c.tail);
+        testSpace.model = c.model;
+        testSpace.versionIndex = c.version - 1;
+        testSpace.level = static_cast<uint8_t>(c.level);
+        const QrBlockLayout l = blockLayout(testSpace);
+        addErrorCorrection(testSpace);
+        EXPECT_EQ(hexBytes(testSpace.dataStream + l.totalCodewords - l.leftover, l.leftover), c.tail);
     }
 }
 
 TEST(QrErrorCorrection, InterleavingOfVersion5Q) {
-    qrState.model = Model2;
-    qrState.versionIndex = 4;
-    qrState.level = 2;
-    const QrBlockLayout l = blockLayout();
+    testSpace.model = Model2;
+    testSpace.versionIndex = 4;
+    testSpace.level = 2;
+    const QrBlockLayout l = blockLayout(testSpace);
     EXPECT_EQ(l.dataCodewords, 62);
     EXPECT_EQ(l.ecPerBlock, 18);
     EXPECT_EQ(l.shortBlocks, 2);
-    for (int i = 0; i < 62; ++i) qrState.dataStream[i] = static_cast<uint8_t>(i);
-    addErrorCorrection();
-    interleaveCodewords();
+    for (int i = 0; i < 62; ++i) testSpace.dataStream[i] = static_cast<uint8_t>(i);
+    addErrorCorrection(testSpace);
+    interleaveCodewords(testSpace);
     // Blocks start at 0, 15, 30, 46.
-    EXPECT_EQ(hexBytes(qrState.interleaved, 4), hexBytes((const uint8_t *)"\x00\x0F\x1E\x2E", 4));
-    EXPECT_EQ(qrState.interleaved[60], 45);
-    EXPECT_EQ(qrState.interleaved[61], 61);
-    EXPECT_EQ(qrState.interleaved[62], qrState.dataStream[62]);
-    EXPECT_EQ(qrState.interleaved[63], qrState.dataStream[62 + 18]);
+    EXPECT_EQ(hexBytes(testSpace.interleaved, 4), hexBytes((const uint8_t *)"\x00\x0F\x1E\x2E", 4));
+    EXPECT_EQ(testSpace.interleaved[60], 45);
+    EXPECT_EQ(testSpace.interleaved[61], 61);
+    EXPECT_EQ(testSpace.interleaved[62], testSpace.dataStream[62]);
+    EXPECT_EQ(testSpace.interleaved[63], testSpace.dataStream[62 + 18]);
 }
 
 TEST(QrFormat, FormatWords) {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "qr_test_support.h"
-#include "qrcode/qr_state.h"
+#include "interface/workspaces.h"
+#include "support/raster_reading.h"
 
 namespace barsize::test {
 namespace {
 
-using qrcode::qrState;
 
 bool haveZint() { return barsize::test::zintAvailable(); }
 
@@ -83,8 +83,8 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
     for (const Case &c : cases) {
         const QrRun run = encodeQr(c.data, 2, static_cast<uint16_t>(c.level));
         ASSERT_EQ(run.result, 0) << c.data.size();
-        ASSERT_EQ(qrState.segmentCount, 1) << c.data.size();
-        const int version = qrState.versionIndex + 1;
+        ASSERT_EQ(api::qrWorkspace().segmentCount, 1) << c.data.size();
+        const int version = api::qrWorkspace().versionIndex + 1;
         const int n = run.image.width;
         const std::vector<std::string> theirs = zintMatrix(c.utf8, version, c.level);
         ASSERT_EQ(static_cast<int>(theirs.size()), n) << "version " << version;
@@ -92,12 +92,12 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
         for (int r = 0; r < n; ++r) {
             const uint8_t *row = static_cast<const uint8_t *>(run.image.pixels) + r * run.image.bytesPerRow;
             for (int col = 0; col < n; ++col) {
-                const bool ours = (row[col >> 3] >> (7 - (col & 7))) & 1;
+                const bool ours = test::dotAt(row, col);
                 differences += ours != (theirs[r][col] == '1');
             }
         }
         EXPECT_EQ(differences, 0) << "version " << version << " level " << c.level << " mode "
-                                  << int(qrState.segmentList[0].mode) << " length " << c.data.size();
+                                  << int(api::qrWorkspace().segmentList[0].mode) << " length " << c.data.size();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "call_cases.h"
+#include "support/raster_reading.h"
 
 #include <cstring>
 #include <sstream>
@@ -115,7 +116,7 @@ uint64_t pixelDigest(const uint8_t *bytes, uint32_t width, uint32_t rows, uint32
     uint64_t hash = 1469598103934665603ull;
     for (uint32_t row = 0; row < rows; ++row)
         for (uint32_t x = 0; x < width; ++x)
-            hash = mix(hash, (bytes[static_cast<size_t>(row) * bytesPerRow + x / 8] >> (7 - x % 8)) & 1u);
+            hash = mix(hash, test::dotAt(bytes, bytesPerRow, x, row) ? 1u : 0u);
     return hash;
 }
 

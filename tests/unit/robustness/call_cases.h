@@ -3,7 +3,10 @@
 // a fresh process, and compare.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,32 @@ struct CallAnswer {
 };
 
 std::string describe(const CallAnswer &answer);
+
+// A linear call (getBarCodeWidth's last four arguments: moduleWidth, HRI
+// below, HRI font 0, measure 0).
+inline CallCase linearCall(int32_t symbology, std::string data, int32_t moduleWidth = 2) {
+    return {"", CallKind::Linear, symbology, 0, {}, {moduleWidth, 2, 0, 0}, std::move(data)};
+}
+
+// A 2D call with its parameter record's fields in order.
+inline CallCase twoDCall(int32_t symbology, int32_t subtype, std::initializer_list<uint16_t> fields,
+                         std::string data) {
+    CallCase c{"", CallKind::TwoD, symbology, subtype, {}, {}, std::move(data)};
+    int i = 0;
+    for (uint16_t f : fields) c.fields[i++] = f;
+    return c;
+}
+
+// The data in a heap block of exactly its size (plus `padding` zero bytes),
+// so a read past the end is caught by the address sanitizer.
+struct ExactBuffer {
+    std::unique_ptr<char[]> bytes;
+    explicit ExactBuffer(const std::string &data, size_t padding = 0)
+        : bytes(new char[data.size() + padding]) {
+        std::copy(data.begin(), data.end(), bytes.get());
+        std::fill(bytes.get() + data.size(), bytes.get() + data.size() + padding, '\0');
+    }
+};
 
 // Cases of every symbology: successes, data errors and parameter errors.
 const std::vector<CallCase> &callCases();

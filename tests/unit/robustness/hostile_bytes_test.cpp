@@ -26,60 +26,47 @@ struct ByteCase {
     const char *format;             // decoder format of a carried byte
 };
 
-CallCase linear(int32_t symbology, std::string data) {
-    return {"", CallKind::Linear, symbology, 0, {}, {2, 2, 0, 0}, std::move(data)};
-}
-
-CallCase twoD(int32_t symbology, int32_t subtype, std::initializer_list<uint16_t> fields,
-              std::string data) {
-    CallCase c{"", CallKind::TwoD, symbology, subtype, {}, {}, std::move(data)};
-    int i = 0;
-    for (uint16_t f : fields) c.fields[i++] = f;
-    return c;
-}
-
 const char kElementString[] = "(01)09501101530008(10)ABCD";
 
 const ByteCase kByteCases[] = {
-    {"UPC-A", linear(0, "01234567890"), {-21}, Byte::Refused, Byte::Refused, 0, ""},
-    {"UPC-E", linear(1, "01234500005"), {-22}, Byte::Refused, Byte::Refused, 0, ""},
-    {"EAN-13", linear(2, "590123412345"), {-23}, Byte::Refused, Byte::Refused, 0, ""},
-    {"EAN-8", linear(3, "9638507"), {-24}, Byte::Refused, Byte::Refused, 0, ""},
-    {"Code 39", linear(4, "CODE39"), {-25}, Byte::Refused, Byte::Refused, 0, ""},
-    {"ITF", linear(5, "123456"), {-26}, Byte::Refused, Byte::Refused, 0, ""},
-    {"Codabar", linear(6, "A1234B"), {-27, -37}, Byte::Refused, Byte::Refused, 0, ""},
-    {"Code 93", linear(7, "CODE93"), {-28}, Byte::Carried, Byte::Refused, 0, "Code93"},
-    {"Code 128", linear(8, "{AHELLO"), {-29, -39}, Byte::Carried, Byte::Refused, 2, "Code128"},
-    {"DataBar", linear(75, "0001234567890"), {-20}, Byte::Refused, Byte::Refused, 0, ""},
-    {"DataBar Limited", linear(77, "0150123456789"), {-20}, Byte::Refused, Byte::Refused, 0, ""},
-    {"DataBar Expanded", linear(78, kElementString), {-15}, Byte::EndsText, Byte::Refused, 0, ""},
-    {"QR Code", twoD(49, 0, {50, 1, 48}, "QR Code 12345"), {}, Byte::Carried, Byte::Carried, 0,
+    {"UPC-A", linearCall(BARSIZE_UPC_A, "01234567890"), {BARSIZE_E_DATA_UPC_A}, Byte::Refused, Byte::Refused, 0, ""},
+    {"UPC-E", linearCall(BARSIZE_UPC_E, "01234500005"), {BARSIZE_E_DATA_UPC_E}, Byte::Refused, Byte::Refused, 0, ""},
+    {"EAN-13", linearCall(BARSIZE_EAN13, "590123412345"), {BARSIZE_E_DATA_EAN13}, Byte::Refused, Byte::Refused, 0, ""},
+    {"EAN-8", linearCall(BARSIZE_EAN8, "9638507"), {BARSIZE_E_DATA_EAN8}, Byte::Refused, Byte::Refused, 0, ""},
+    {"Code 39", linearCall(BARSIZE_CODE39, "CODE39"), {BARSIZE_E_DATA_CODE39}, Byte::Refused, Byte::Refused, 0, ""},
+    {"ITF", linearCall(BARSIZE_ITF, "123456"), {BARSIZE_E_DATA_ITF}, Byte::Refused, Byte::Refused, 0, ""},
+    {"Codabar", linearCall(BARSIZE_CODABAR, "A1234B"), {BARSIZE_E_DATA_CODABAR, BARSIZE_E_CODABAR_START_STOP}, Byte::Refused, Byte::Refused, 0, ""},
+    {"Code 93", linearCall(BARSIZE_CODE93, "CODE93"), {BARSIZE_E_DATA_CODE93}, Byte::Carried, Byte::Refused, 0, "Code93"},
+    {"Code 128", linearCall(BARSIZE_CODE128, "{AHELLO"), {BARSIZE_E_DATA_CODE128, BARSIZE_E_CODE128_SYNTAX}, Byte::Carried, Byte::Refused, 2, "Code128"},
+    {"DataBar", linearCall(BARSIZE_DATABAR_OMNI, "0001234567890"), {BARSIZE_E_DATABAR_DIGITS}, Byte::Refused, Byte::Refused, 0, ""},
+    {"DataBar Limited", linearCall(BARSIZE_DATABAR_LIMITED, "0150123456789"), {BARSIZE_E_DATABAR_DIGITS}, Byte::Refused, Byte::Refused, 0, ""},
+    {"DataBar Expanded", linearCall(BARSIZE_DATABAR_EXPANDED, kElementString), {BARSIZE_E_DATABAR_ELEMENT_STRING}, Byte::EndsText, Byte::Refused, 0, ""},
+    {"QR Code", twoDCall(BARSIZE_QRCODE, 0, {50, 1, 48}, "QR Code 12345"), {}, Byte::Carried, Byte::Carried, 0,
      "QRCode"},
-    {"PDF417", twoD(48, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 12345"), {}, Byte::Carried,
+    {"PDF417", twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 12345"), {}, Byte::Carried,
      Byte::Carried, 0, "PDF417"},
-    {"DataBar Stacked", twoD(51, 72, {3, 0}, "0001234567890"), {-6}, Byte::Refused,
+    {"DataBar Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED, {3, 0}, "0001234567890"), {BARSIZE_E_STACKED_DATA}, Byte::Refused,
      Byte::Refused, 0, ""},
-    {"DataBar Stacked Omni", twoD(51, 73, {3, 0}, "0001234567890"), {-6}, Byte::Refused,
+    {"DataBar Stacked Omni", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED_OMNI, {3, 0}, "0001234567890"), {BARSIZE_E_STACKED_DATA}, Byte::Refused,
      Byte::Refused, 0, ""},
-    {"DataBar Expanded Stacked", twoD(51, 76, {3, 0}, kElementString), {-6}, Byte::EndsText,
+    {"DataBar Expanded Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString), {BARSIZE_E_STACKED_DATA}, Byte::EndsText,
      Byte::Refused, 0, ""},
 };
 
 // Runs the case on an exact heap copy of data; for a carried success, adds
 // the picture of the symbol to `pictures`.
 CallAnswer runExact(const ByteCase &c, const std::string &data, std::vector<TestRaster> *pictures) {
-    std::unique_ptr<char[]> copy(new char[data.size()]);
-    std::copy(data.begin(), data.end(), copy.get());
+    const ExactBuffer copy(data);
     const int32_t length = static_cast<int32_t>(data.size());
     if (c.call.kind == CallKind::Linear) {
-        CallAnswer answer = runUnlockedWith(c.call, copy.get(), length);
+        CallAnswer answer = runUnlockedWith(c.call, copy.bytes.get(), length);
         if (answer.result >= 0 && pictures != nullptr)
             pictures->push_back(rasterFromBarRow(c.format));
         return answer;
     }
     CallAnswer answer;
     SymbolImage image = {};
-    answer.result = getBarCodeWidth2D(copy.get(), length, c.call.symbology, c.call.subtype,
+    answer.result = getBarCodeWidth2D(copy.bytes.get(), length, c.call.symbology, c.call.subtype,
                                       c.call.fields, &answer.width, &answer.height,
                                       &answer.status, &image);
     if (answer.result == 0 && pictures != nullptr)

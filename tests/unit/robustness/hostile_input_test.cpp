@@ -15,27 +15,6 @@ namespace barsize::test {
 namespace {
 
 // A heap copy of `bytes`, followed by `padding` zero bytes and nothing else.
-struct ExactBuffer {
-    std::unique_ptr<char[]> bytes;
-    explicit ExactBuffer(const std::string &data, size_t padding = 0)
-        : bytes(new char[data.size() + padding]) {
-        std::copy(data.begin(), data.end(), bytes.get());
-        std::fill(bytes.get() + data.size(), bytes.get() + data.size() + padding, '\0');
-    }
-};
-
-CallCase linear(int32_t symbology, std::string data, int32_t moduleWidth = 2) {
-    return {"", CallKind::Linear, symbology, 0, {}, {moduleWidth, 2, 0, 0}, std::move(data)};
-}
-
-CallCase twoD(int32_t symbology, int32_t subtype, std::initializer_list<uint16_t> fields,
-              std::string data) {
-    CallCase c{"", CallKind::TwoD, symbology, subtype, {}, {}, std::move(data)};
-    int i = 0;
-    for (uint16_t f : fields) c.fields[i++] = f;
-    return c;
-}
-
 const char kElementString[] = "(01)09501101530008(10)AB{1(21)123";
 
 // How a family treats a length whose low 16 bits are the data's own length.
@@ -50,23 +29,23 @@ struct LengthCase {
 };
 
 const LengthCase kLengthCases[] = {
-    {"UPC-A", linear(0, "01234567890"), HighBits::Refused, false, false},
-    {"EAN-8", linear(3, "9638507"), HighBits::Refused, false, false},
-    {"Code 39", linear(4, "CODE39"), HighBits::Refused, false, false},
-    {"ITF", linear(5, "123456"), HighBits::Refused, false, false},
-    {"Codabar", linear(6, "A123B"), HighBits::Refused, false, false},
-    {"Code 93", linear(7, "CODE93"), HighBits::Refused, false, false},
-    {"Code 128", linear(8, "{BCode128"), HighBits::Refused, false, false},
-    {"DataBar", linear(75, "0001234567890", 3), HighBits::Ignored, false, false},
-    {"DataBar Limited", linear(77, "0150123456789", 3), HighBits::Ignored, false, false},
-    {"DataBar Expanded", linear(78, kElementString, 3), HighBits::Refused, false, false},
-    {"QR Code", twoD(49, 0, {50, 2, 49}, "HELLO 12345"), HighBits::Ignored, false, false},
-    {"PDF417", twoD(48, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 data"), HighBits::Ignored, false,
+    {"UPC-A", linearCall(BARSIZE_UPC_A, "01234567890"), HighBits::Refused, false, false},
+    {"EAN-8", linearCall(BARSIZE_EAN8, "9638507"), HighBits::Refused, false, false},
+    {"Code 39", linearCall(BARSIZE_CODE39, "CODE39"), HighBits::Refused, false, false},
+    {"ITF", linearCall(BARSIZE_ITF, "123456"), HighBits::Refused, false, false},
+    {"Codabar", linearCall(BARSIZE_CODABAR, "A123B"), HighBits::Refused, false, false},
+    {"Code 93", linearCall(BARSIZE_CODE93, "CODE93"), HighBits::Refused, false, false},
+    {"Code 128", linearCall(BARSIZE_CODE128, "{BCode128"), HighBits::Refused, false, false},
+    {"DataBar", linearCall(BARSIZE_DATABAR_OMNI, "0001234567890", 3), HighBits::Ignored, false, false},
+    {"DataBar Limited", linearCall(BARSIZE_DATABAR_LIMITED, "0150123456789", 3), HighBits::Ignored, false, false},
+    {"DataBar Expanded", linearCall(BARSIZE_DATABAR_EXPANDED, kElementString, 3), HighBits::Refused, false, false},
+    {"QR Code", twoDCall(BARSIZE_QRCODE, 0, {50, 2, 49}, "HELLO 12345"), HighBits::Ignored, false, false},
+    {"PDF417", twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 data"), HighBits::Ignored, false,
      false},
-    {"DataBar Stacked", twoD(51, 72, {3, 0}, "0001234567890"), HighBits::Ignored, true, false},
-    {"DataBar Stacked Omni", twoD(51, 73, {3, 0}, "0001234567890"), HighBits::Ignored, true,
+    {"DataBar Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED, {3, 0}, "0001234567890"), HighBits::Ignored, true, false},
+    {"DataBar Stacked Omni", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED_OMNI, {3, 0}, "0001234567890"), HighBits::Ignored, true,
      false},
-    {"DataBar Expanded Stacked", twoD(51, 76, {3, 0}, kElementString), HighBits::Either, false,
+    {"DataBar Expanded Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString), HighBits::Either, false,
      true},
 };
 
@@ -157,11 +136,11 @@ TEST(HostileInput, EveryParameterAtAndBeyondItsLimits) {
     const uint16_t values[] = {0,  1,  2,  3,  8,  9,  15, 16,  17,  30,  31,  40,    41,
                                48, 49, 50, 51, 52, 56, 57, 90, 91, 640, 641, 65535};
     const CallCase bases[] = {
-        twoD(48, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 0123456789 \x01\xff"),
-        twoD(49, 0, {50, 2, 49}, "QR Code 0123456789 \x01\xff"),
-        twoD(51, 72, {3, 0}, "0001234567890"),
-        twoD(51, 73, {3, 0}, "0001234567890"),
-        twoD(51, 76, {3, 0}, kElementString),
+        twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 0123456789 \x01\xff"),
+        twoDCall(BARSIZE_QRCODE, 0, {50, 2, 49}, "QR Code 0123456789 \x01\xff"),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED, {3, 0}, "0001234567890"),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED_OMNI, {3, 0}, "0001234567890"),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString),
     };
     for (const CallCase &base : bases) {
         const int fieldCount = base.symbology == 48 ? 7 : base.symbology == 49 ? 3 : 2;
@@ -178,16 +157,16 @@ TEST(HostileInput, EveryParameterAtAndBeyondItsLimits) {
     // Every size parameter at its largest at once: the biggest rasters.
     const std::string text(1800, 'x');
     const CallCase largest[] = {
-        twoD(48, 0, {30, 30, 8, 8, 48, 56, 0}, "ABC"),
-        twoD(48, 0, {30, 30, 8, 8, 49, 40, 1}, text),
-        twoD(48, 0, {30, 90, 8, 8, 48, 56, 0}, "ABC"),
-        twoD(48, 0, {0, 0, 8, 8, 48, 8, 0}, text),
-        twoD(48, 0, {30, 90, 1, 1, 48, 0, 0}, text),
-        twoD(49, 0, {50, 16, 48}, std::string(7089, '7')),
-        twoD(49, 0, {49, 16, 48}, std::string(100, 'x')),
-        twoD(51, 76, {8, 640}, "(01)09501101530008(10)ABCDEFGHIJKLMNOPQRST{1(21)" +
+        twoDCall(BARSIZE_PDF417, 0, {30, 30, 8, 8, 48, 56, 0}, "ABC"),
+        twoDCall(BARSIZE_PDF417, 0, {30, 30, 8, 8, 49, 40, 1}, text),
+        twoDCall(BARSIZE_PDF417, 0, {30, 90, 8, 8, 48, 56, 0}, "ABC"),
+        twoDCall(BARSIZE_PDF417, 0, {0, 0, 8, 8, 48, 8, 0}, text),
+        twoDCall(BARSIZE_PDF417, 0, {30, 90, 1, 1, 48, 0, 0}, text),
+        twoDCall(BARSIZE_QRCODE, 0, {50, 16, 48}, std::string(7089, '7')),
+        twoDCall(BARSIZE_QRCODE, 0, {49, 16, 48}, std::string(100, 'x')),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {8, 640}, "(01)09501101530008(10)ABCDEFGHIJKLMNOPQRST{1(21)" +
                                    std::string(20, 'Z')),
-        twoD(51, 76, {8, 1}, kElementString),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {8, 1}, kElementString),
     };
     for (const CallCase &c : largest)
         expectSoundOutcome(c, runLocked(c),

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace barsize::api {
+namespace barsize::common {
 
 // Bits of a byte from dot `bit` (0 = leftmost) for `take` dots.
 inline uint8_t dotMask(uint32_t bit, uint32_t take) {
@@ -61,4 +61,4 @@ constexpr ExpandedModules makeExpandedModules() {
 
 inline constexpr ExpandedModules kExpandedModules = makeExpandedModules();
 
-}  // namespace barsize::api
+}  // namespace barsize::common

@@ -1,9 +1,10 @@
-// The QR Code encoder's working state: one process-wide record of fixed-size
-// buffers, rebuilt by every call.
+// The QR Code encoder's workspace: one record of fixed-size buffers that
+// every stage is handed, rebuilt by every call.
 #pragma once
 
 #include <cstdint>
 
+#include "qrcode/galois_field.h"
 #include "qrcode/qr_tables.h"
 
 namespace barsize::qrcode {
@@ -30,6 +31,9 @@ constexpr int kRasterRowBytes = 80;
 constexpr int kStreamBytes = 3808;
 constexpr int kMaxCodewords = 3706;       // Model 2 version 40
 constexpr int kMaxModel1Blocks = 640;     // placement blocks of Model 1 version 14, with room
+static_assert(kPlaneBytes * 8 >= kMaxModules, "a plane row holds a version 40 row");
+static_assert(kRasterRowBytes * 8 >= kMaxModules, "a raster row holds a version 40 row");
+static_assert(kStreamBytes >= kMaxCodewords, "the stream holds every codeword of version 40");
 
 // A Model 1 placement block: eight modules in a 2 x 4 (column block) or
 // 4 x 2 (row block) rectangle, its bits most significant first from (row, column).
@@ -43,7 +47,25 @@ struct QrBlock {
     uint8_t extensionValue;
 };
 
-struct QrState {
+// The generator's coefficients multiplied by every byte value, so that one
+// division step is a row of XORs, eight bytes at a time; rows are padded with
+// zeros to whole words. Built for one generator and kept while it serves.
+constexpr int kRemainderRowWords = (kMaxEcPerBlock + 7) / 8;
+
+struct RemainderTable {
+    int ecCount;  // the generator the rows belong to; 0 = none yet
+    uint64_t row[256][kRemainderRowWords];
+};
+
+// What a successful encodeQrCode built, for tools that describe it.
+struct QrSummary {
+    int version;                // 1 to 14 (Model 1) or 40 (Model 2)
+    int moduleCount;            // modules per side
+    const QrSegment *segments;  // the segment list, in order
+    int segmentCount;
+};
+
+struct QrWorkspace {
     QrModel model;
     uint8_t level;        // 0 L, 1 M, 2 Q, 3 H
     uint16_t moduleSize;  // dots per module, 1 to 16
@@ -70,13 +92,18 @@ struct QrState {
     uint8_t symbolPlane[kMaxModules][kPlaneBytes];
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
+
+    RemainderTable remainders;
+    QrSummary summary;  // the result record, set on success
 };
 
-extern QrState qrState;
-
-// The capacity row of a version index of the current model.
-const QrVersionRow &versionRow(QrModel model, int versionIndex);
-int versionCount(QrModel model);
+// The capacity row of a version index of a model.
+inline const QrVersionRow &versionRow(QrModel model, int versionIndex) {
+    return model == Model1 ? kModel1Versions[versionIndex] : kModel2Versions[versionIndex];
+}
+inline int versionCount(QrModel model) {
+    return model == Model1 ? kModel1VersionCount : kModel2VersionCount;
+}
 
 // Module (row, column) of a plane: bit column % 8, least significant first.
 inline bool planeBit(const uint8_t plane[][kPlaneBytes], int row, int column) {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "qrcode/qr_state.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
@@ -12,14 +12,14 @@ uint16_t formatWord(QrModel model, int level, int mask);
 
 // Writes both copies of the format word of the current model and level into
 // darkPlane.
-void writeFormatInformation(int mask);
+void writeFormatInformation(QrWorkspace &ws, int mask);
 
 // Writes the format information, then symbolPlane = darkPlane with the data
 // area inverted where row + column is even (mask pattern 000).
-void applyMask();
+void applyMask(QrWorkspace &ws);
 
 // Packs symbolPlane into rasterBuffer: module row r is raster row r + 1,
 // most significant bit leftmost; row 0 gets a copy of the last row.
-void packRaster();
+void packRaster(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

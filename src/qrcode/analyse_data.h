@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "qrcode/qr_state.h"
+#include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
 
@@ -21,9 +21,9 @@ int segmentBits(QrMode mode, int length, int group);
 // Bits of the segment's data alone.
 int segmentDataBits(QrMode mode, int length);
 
-// Cuts qrState.inputCopy into qrState.segmentList and sets versionIndex (-1
+// Cuts ws.inputCopy into ws.segmentList and sets versionIndex (-1
 // when no version holds the data) and unreadBytes (data past the segment
 // limit). Needs inputLength >= 1.
-void analyseData();
+void analyseData(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

@@ -1,6 +1,6 @@
 // The symbol-type builders runDataBarEngine dispatches to. Each encodes the
 // engine's workData, sets the size and, in the drawing pass, prints its rows;
-// each reports through engineState().status.
+// each reports through engine.status.
 #pragma once
 
 #include "databar/engine.h"
@@ -8,13 +8,13 @@
 
 namespace barsize::databar {
 
-void buildOmniSymbol(DataBarRequest &request);          // types 1 and 2
-void buildStackedSymbol(DataBarRequest &request);       // type 3
-void buildStackedOmniSymbol(DataBarRequest &request);   // type 4
+void buildOmniSymbol(EngineState &engine, DataBarRequest &request);          // types 1 and 2
+void buildStackedSymbol(EngineState &engine, DataBarRequest &request);       // type 3
+void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);   // type 4
 
 // The one-pattern separator between the two rows of the stacked type: 50
 // modules, light over its first and last four. Valid until the next call.
-const ElementRow &makeStackedSeparator(const DataBarRequest &request,
+const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
                                        const OmniElements &elements);
 
 }  // namespace barsize::databar

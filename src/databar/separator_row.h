@@ -1,0 +1,14 @@
+// The separator row printed between a row with guards and its neighbour.
+#pragma once
+
+#include "databar/engine.h"
+
+namespace barsize::databar {
+
+// The separator printed directly above or below `row` (which has guards):
+// light over its first and last four modules, the row's complement
+// elsewhere, with a narrow alternating pattern under each finder. Valid
+// until the next call.
+const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request, const ElementRow &row);
+
+}  // namespace barsize::databar

@@ -1,0 +1,401 @@
+// One digest of thousands of seeded calls through the nine exports: every
+// answer, status, output field and raster byte. A refactor that must not
+// change any output keeps this digest unchanged; the per-family digests show
+// which family moved when it does change.
+//
+//   barsize_digest            prints the digests
+//   barsize_digest EXPECTED   also fails (exit 1) unless the total equals EXPECTED
+//
+// Only the public header is used, so the program measures the library from
+// outside and runs unchanged across internal rewrites.
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "barsize.h"
+
+namespace {
+
+// splitmix64: a fixed stream from a fixed seed on every platform.
+struct Random {
+    uint64_t state;
+    uint64_t next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    uint32_t below(uint32_t n) { return static_cast<uint32_t>(next() % n); }
+    int32_t range(int32_t low, int32_t high) { return low + static_cast<int32_t>(below(high - low + 1)); }
+    bool chance(uint32_t percent) { return below(100) < percent; }
+};
+
+// FNV-1a, 64 bits.
+struct Digest {
+    uint64_t value = 0xCBF29CE484222325ull;
+    uint64_t calls = 0;
+    uint64_t answered = 0;  // calls with a usable answer (width >= 0 or status 0)
+    void bytes(const void *p, size_t n) {
+        const uint8_t *b = static_cast<const uint8_t *>(p);
+        for (size_t i = 0; i < n; ++i) value = (value ^ b[i]) * 0x100000001B3ull;
+    }
+    void number(int64_t v) { bytes(&v, sizeof v); }
+};
+
+std::string fromSet(Random &r, const char *set, size_t n) {
+    const size_t size = std::strlen(set);
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += set[r.below(static_cast<uint32_t>(size))];
+    return s;
+}
+
+std::string anyBytes(Random &r, size_t n, uint32_t top = 256) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += static_cast<char>(r.below(top));
+    return s;
+}
+
+const char kDigits[] = "0123456789";
+const char kCode39[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+const char kCodabarBody[] = "0123456789-$:/.+";
+const char kText[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-+/*$%#!?";
+const char kAlnum[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
+
+// Data for a linear symbology: mostly well formed, sometimes not.
+std::string linearData(Random &r, int32_t symbology) {
+    if (r.chance(8)) return anyBytes(r, r.below(20));
+    switch (symbology) {
+    case BARSIZE_UPC_A: return fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
+    case BARSIZE_UPC_E: {
+        std::string s = fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
+        // Numbers that zero-suppress: 0 + manufacturer with trailing zeros.
+        if (s.size() >= 11 && r.chance(60)) {
+            s[0] = '0';
+            const uint32_t form = r.below(4);
+            if (form == 0) s.replace(3, 5, "00000");
+            if (form == 1) s.replace(4, 5, "00000");
+            if (form == 2) s.replace(5, 5, "00000");
+            if (form == 3) s.replace(6, 4, "0000");
+        }
+        return s;
+    }
+    case BARSIZE_EAN13: return fromSet(r, kDigits, r.chance(80) ? 12 + r.below(2) : r.below(16));
+    case BARSIZE_EAN8: return fromSet(r, kDigits, r.chance(80) ? 7 + r.below(2) : r.below(12));
+    case BARSIZE_CODE39: return fromSet(r, kCode39, r.below(r.chance(10) ? 300 : 40));
+    case BARSIZE_ITF: return fromSet(r, kDigits, r.below(r.chance(10) ? 300 : 40));
+    case BARSIZE_CODABAR: {
+        const char starts[] = "ABCDabcd";
+        std::string s;
+        if (r.chance(90)) s += starts[r.below(8)];
+        s += fromSet(r, kCodabarBody, r.below(30));
+        if (r.chance(90)) s += starts[r.below(8)];
+        return s;
+    }
+    case BARSIZE_CODE93: return anyBytes(r, r.below(r.chance(10) ? 300 : 40), 128);
+    case BARSIZE_CODE128: {
+        static const char *const pieces[] = {"{A", "{B", "{C", "{1", "{2", "{3", "{4", "{S", "{{", "{"};
+        std::string s = pieces[r.below(3)];
+        const uint32_t parts = r.below(8);
+        for (uint32_t i = 0; i < parts; ++i) {
+            const uint32_t kind = r.below(5);
+            if (kind == 0) s += pieces[r.below(10)];
+            else if (kind == 1) s += fromSet(r, kDigits, r.below(12));
+            else if (kind == 2) s += anyBytes(r, r.below(6), 100);
+            else s += fromSet(r, kText, r.below(10));
+        }
+        return s;
+    }
+    case BARSIZE_DATABAR_OMNI:
+    case BARSIZE_DATABAR_TRUNCATED:
+    case BARSIZE_DATABAR_LIMITED: {
+        std::string s = fromSet(r, kDigits, r.chance(85) ? 13 : r.below(16));
+        if (symbology == BARSIZE_DATABAR_LIMITED && r.chance(70)) s[0] = static_cast<char>('0' + r.below(2));
+        return s;
+    }
+    default: break;
+    }
+    return anyBytes(r, r.below(30), 128);
+}
+
+// A GS1 element string in one of the forms the DataBar encoders take.
+std::string elementString(Random &r) {
+    std::string s = r.chance(70) ? "(01)" : "01";
+    const bool brackets = s[0] == '(';
+    s += fromSet(r, kDigits, r.chance(90) ? 14 : r.below(16));
+    static const char *const ais[] = {"10", "21", "3103", "15", "17", "3202", "392", "11"};
+    const uint32_t more = r.below(4);
+    for (uint32_t i = 0; i < more; ++i) {
+        const char *ai = ais[r.below(8)];
+        if (brackets) s += std::string("(") + ai + ")";
+        else s += ai;
+        const bool numeric = ai[0] == '3' || (ai[0] == '1' && ai[1] != '0');
+        s += numeric ? fromSet(r, kDigits, 6) : fromSet(r, kText, 1 + r.below(12));
+        if (i + 1 < more && r.chance(50)) s += brackets ? "{1" : "\x1d";
+    }
+    if (r.chance(5)) s += anyBytes(r, 3, 128);
+    // Long data: more than one symbol holds, or than a raster line takes.
+    if (r.chance(12)) {
+        const uint32_t pieces = 1 + r.below(6);
+        for (uint32_t i = 0; i < pieces; ++i) {
+            s += brackets ? "{1(10)" : "\x1d" "10";
+            s += fromSet(r, r.chance(50) ? kDigits : kText, 5 + r.below(20));
+        }
+    }
+    return s;
+}
+
+std::string twoDData(Random &r, size_t maximum) {
+    const size_t n = r.below(static_cast<uint32_t>(maximum) + 1);
+    switch (r.below(6)) {
+    case 0: return fromSet(r, kDigits, n);
+    case 1: return fromSet(r, kAlnum, n);
+    case 2: return fromSet(r, kText, n);
+    case 3: return anyBytes(r, n);
+    case 4: {  // Shift JIS double-byte characters, a stray byte now and then
+        std::string s;
+        while (s.size() < n) {
+            if (r.chance(5)) s += static_cast<char>(r.below(256));
+            s += static_cast<char>(r.chance(70) ? 0x81 + r.below(0x1F) : 0xE0 + r.below(0x0B));
+            s += static_cast<char>(0x40 + r.below(0xBD));
+        }
+        return s;
+    }
+    default: {  // runs of different kinds back to back
+        std::string s;
+        while (s.size() < n) {
+            const size_t run = 1 + r.below(20);
+            const uint32_t kind = r.below(3);
+            s += kind == 0 ? fromSet(r, kDigits, run) : kind == 1 ? fromSet(r, kAlnum, run) : anyBytes(r, run);
+        }
+        return s.substr(0, n);
+    }
+    }
+}
+
+struct Families {
+    Digest linear, pdf417, qr, databar, shortcuts, all;
+};
+
+void linearCalls(Random &r, Families &f, int count) {
+    static const int32_t codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 75, 76, 77, 78, 9, 48, -1, 74, 79, 256 + 2};
+    for (int i = 0; i < count; ++i) {
+        const int32_t code = codes[r.below(r.chance(95) ? 13 : 19)];
+        const std::string data = code == BARSIZE_DATABAR_EXPANDED ? elementString(r) : linearData(r, code);
+        int32_t length = static_cast<int32_t>(data.size());
+        if (r.chance(3)) length += 65536 * r.range(-1, 1);
+        const int32_t module = r.chance(90) ? r.range(2, 6) : r.range(-1, 8);
+        const int32_t hri = r.chance(90) ? r.range(0, 3) : r.range(-2, 5);
+        const int32_t charWidth = r.chance(90) ? (r.chance(30) ? r.range(0, 2) : r.range(6, 32)) : r.range(-1, 40);
+        const int32_t measure = r.chance(95) ? r.range(0, 2) : r.range(-1, 3);
+        const char *p = r.chance(1) ? nullptr : data.data();
+        const int32_t a = getBarCodeWidth(p, length, code, module, hri, charWidth, measure);
+        const int32_t b = get1DBarCodeWidth(p, length, code, module, hri, charWidth, measure);
+        for (Digest *d : {&f.linear, &f.all}) {
+            d->number(i);
+            d->number(a);
+            d->number(b);
+            d->calls += 2;
+            d->answered += (a >= 0) + (b >= 0);
+        }
+    }
+}
+
+void hashTwoD(Digest &d, int32_t result, int16_t width, int16_t height, int16_t status,
+              const SymbolImage &image, const uint8_t *pixels) {
+    d.number(result);
+    d.number(width);
+    d.number(height);
+    d.number(status);
+    const uint16_t fields[] = {image.width,        image.height,          image.bytesPerRow,
+                               image.rowCount,     image.scaleX,          image.scaleY,
+                               image.extraTopRows, image.extraBottomRows, image.extraWidth,
+                               image.reserved};
+    d.bytes(fields, sizeof fields);
+    d.number(pixels != nullptr);
+    if (pixels != nullptr) d.bytes(pixels, static_cast<size_t>(image.bytesPerRow) * image.rowCount);
+}
+
+// One 2D call through both exports: the raster of the unlocked call as the
+// library keeps it, the locked call's copy in a caller-owned block.
+void twoDCall(Random &r, Digest &family, Digest &all, int index, const std::string &data,
+              int32_t symbology, int32_t subtype, const void *params) {
+    int32_t length = static_cast<int32_t>(data.size());
+    if (r.chance(2)) length += 65536;
+    int16_t width = 0, height = 0, status = 0;
+    SymbolImage image = {};
+    const int32_t a = getBarCodeWidth2D(data.data(), length, symbology, subtype, params, &width,
+                                        &height, &status, &image);
+    for (Digest *d : {&family, &all}) {
+        d->number(index);
+        hashTwoD(*d, a, width, height, status, image,
+                 a == 0 ? static_cast<const uint8_t *>(image.pixels) : nullptr);
+        d->answered += a == 0;
+    }
+    if (!r.chance(25)) return;
+    void *handle = nullptr;
+    int16_t width2 = 0, height2 = 0, status2 = 0;
+    SymbolImage image2 = {};
+    image2.pixels = &handle;
+    const int32_t b = get2DBarCodeWidth(data.data(), length, symbology, subtype, params, &width2,
+                                        &height2, &status2, &image2);
+    for (Digest *d : {&family, &all}) {
+        d->number(b);
+        d->number(handle != nullptr);
+        hashTwoD(*d, b, width2, height2, status2, image2,
+                 b == 0 && handle != nullptr ? barsizeBlockBytes(handle) : nullptr);
+        if (handle != nullptr) d->number(static_cast<int64_t>(barsizeBlockSize(handle)));
+        d->calls += 2;
+    }
+    if (handle != nullptr) barsizeBlockFree(handle);
+}
+
+uint16_t pick(Random &r, std::initializer_list<uint16_t> usual, uint16_t low, uint16_t high) {
+    if (r.chance(85)) return *(usual.begin() + r.below(static_cast<uint32_t>(usual.size())));
+    return static_cast<uint16_t>(r.range(low, high));
+}
+
+void pdf417Calls(Random &r, Families &f, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string data = twoDData(r, r.chance(10) ? 1200 : 120);
+        Pdf417Params p;
+        p.columns = pick(r, {0, 0, 1, 2, 3, 5, 8, 12, 30}, 0, 40);
+        p.rows = pick(r, {0, 0, 3, 4, 10, 30, 90}, 0, 100);
+        p.moduleWidth = pick(r, {1, 2, 3, 4, 8}, 0, 12);
+        p.rowHeight = pick(r, {2, 3, 4, 8}, 0, 12);
+        p.ecMode = pick(r, {0, 1, 48, 49}, 0, 60);
+        p.ecValue = pick(r, {0, 1, 2, 4, 8, 49, 50, 56}, 0, 60);
+        p.options = pick(r, {0, 1}, 0, 3);
+        twoDCall(r, f.pdf417, f.all, i, data, BARSIZE_PDF417, r.range(0, 2), &p);
+        f.pdf417.calls++;
+        f.all.calls++;
+    }
+}
+
+void qrCalls(Random &r, Families &f, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string data = twoDData(r, r.chance(8) ? 3000 : r.chance(30) ? 300 : 40);
+        QrParams p;
+        p.model = pick(r, {1, 2, 49, 50}, 0, 60);
+        p.moduleSize = pick(r, {1, 2, 3, 4, 6, 8, 16}, 0, 20);
+        p.ecLevel = pick(r, {0, 1, 2, 3, 48, 49, 50, 51}, 0, 60);
+        twoDCall(r, f.qr, f.all, i, data, BARSIZE_QRCODE, 0, &p);
+        f.qr.calls++;
+        f.all.calls++;
+    }
+}
+
+void databarCalls(Random &r, Families &f, int count) {
+    static const int32_t subtypes[] = {BARSIZE_SUB_STACKED, BARSIZE_SUB_STACKED_OMNI,
+                                       BARSIZE_SUB_EXPANDED_STACKED, 0, 74};
+    for (int i = 0; i < count; ++i) {
+        const int32_t sub = subtypes[r.below(r.chance(95) ? 3 : 5)];
+        std::string data;
+        if (sub == BARSIZE_SUB_EXPANDED_STACKED) data = elementString(r);
+        else data = r.chance(85) ? fromSet(r, kDigits, 13 + (r.chance(20) ? r.below(4) : 0))
+                                 : elementString(r);
+        StackedParams p;
+        p.moduleWidth = pick(r, {1, 2, 3, 4, 8}, 0, 10);
+        p.rowWidthLimit = pick(r, {0, 0, 100, 141, 200, 300, 640, 1000}, 0, 1200);
+        twoDCall(r, f.databar, f.all, i, data, BARSIZE_DATABAR_STACKED_2D, sub, &p);
+        f.databar.calls++;
+        f.all.calls++;
+    }
+}
+
+void shortcutCalls(Random &r, Families &f, int count) {
+    for (int i = 0; i < count; ++i) {
+        int32_t v[8];
+        const uint32_t which = r.below(5);
+        if (which < 2) {
+            const std::string data = twoDData(r, 200);
+            const int32_t columns = r.range(0, 10), rows = r.range(0, 20), module = r.range(1, 4),
+                          rowHeight = r.range(2, 5), ecMode = r.range(0, 1), ecValue = r.range(0, 8),
+                          options = r.range(0, 1);
+            const int32_t n = static_cast<int32_t>(data.size());
+            v[0] = getPDF417Width(data.data(), n, columns, rows, module, rowHeight, ecMode, ecValue, options);
+            v[1] = getPDF417Height(data.data(), n, columns, rows, module, rowHeight, ecMode, ecValue, options);
+        } else if (which == 2) {
+            const std::string data = twoDData(r, 400);
+            v[0] = getQRCodeWidth(data.data(), static_cast<int32_t>(data.size()), r.range(0, 50),
+                                  r.range(0, 18), r.range(0, 52));
+            v[1] = 0;
+        } else {
+            static const int32_t usual[] = {BARSIZE_SUB_STACKED, BARSIZE_SUB_STACKED_OMNI,
+                                            BARSIZE_SUB_EXPANDED_STACKED};
+            const int32_t subtype = r.chance(90) ? usual[r.below(3)] : r.range(70, 77);
+            const std::string data = subtype == 76 ? elementString(r) : fromSet(r, kDigits, 13);
+            const int32_t n = static_cast<int32_t>(data.size());
+            const int32_t module = r.range(0, 9), limit = r.range(0, 700);
+            v[0] = getGS1Width(data.data(), n, subtype, module, limit);
+            v[1] = getGS1Height(data.data(), n, subtype, module, limit);
+        }
+        for (Digest *d : {&f.shortcuts, &f.all}) {
+            d->number(i);
+            d->number(v[0]);
+            d->number(v[1]);
+            d->calls += 2;
+            d->answered += (v[0] >= 0) + (v[1] >= 0);
+        }
+    }
+}
+
+// Null pointers and unknown codes through every export.
+void boundaryCalls(Families &f) {
+    const char data[] = "12345678901";
+    const QrParams qr = {2, 3, 1};
+    int16_t w = 0, h = 0, s = 0;
+    SymbolImage image = {};
+    const int32_t answers[] = {
+        getBarCodeWidth(nullptr, 11, 0, 2, 0, 0, 0),
+        getBarCodeWidth(nullptr, 0, 4, 2, 0, 0, 0),
+        get1DBarCodeWidth(data, 11, 0, 2, 0, 0, 0),
+        getBarCodeWidth2D(data, 11, BARSIZE_QRCODE, 0, nullptr, &w, &h, &s, &image),
+        s,
+        getBarCodeWidth2D(data, 11, BARSIZE_QRCODE, 0, &qr, &w, &h, nullptr, &image),
+        getBarCodeWidth2D(data, 11, 50, 0, &qr, &w, &h, &s, &image),
+        s,
+        get2DBarCodeWidth(data, 11, BARSIZE_QRCODE, 0, &qr, &w, &h, &s, nullptr),
+        s,
+        getQRCodeWidth(nullptr, 3, 2, 3, 1),
+        getPDF417Width(nullptr, 0, 0, 0, 2, 3, 0, 1, 0),
+        getGS1Width(data, 11, 75, 3, 0),
+        getGS1Height(nullptr, 0, 72, 3, 0),
+    };
+    for (Digest *d : {&f.shortcuts, &f.all}) {
+        d->bytes(answers, sizeof answers);
+        d->calls += 10;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    Random r{20260601};
+    Families f;
+    linearCalls(r, f, 3000);
+    pdf417Calls(r, f, 1200);
+    qrCalls(r, f, 1200);
+    databarCalls(r, f, 1200);
+    shortcutCalls(r, f, 800);
+    boundaryCalls(f);
+    const struct {
+        const char *name;
+        const Digest &digest;
+    } lines[] = {{"linear", f.linear},   {"pdf417", f.pdf417},       {"qrcode", f.qr},
+                 {"databar", f.databar}, {"shortcuts", f.shortcuts}, {"total", f.all}};
+    for (const auto &line : lines)
+        std::printf("%-10s %016" PRIx64 "  (%" PRIu64 " calls, %" PRIu64 " answered)\n", line.name,
+                    line.digest.value, line.digest.calls, line.digest.answered);
+    if (argc > 1) {
+        char total[17];
+        std::snprintf(total, sizeof total, "%016" PRIx64, f.all.value);
+        if (std::strcmp(argv[1], total) != 0) {
+            std::printf("digest %s differs from the expected %s\n", total, argv[1]);
+            return 1;
+        }
+    }
+    return 0;
+}
