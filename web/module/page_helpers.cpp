@@ -9,14 +9,21 @@
 #include "code128_text.h"
 #include "symbol_drawing.h"
 
+namespace {
+
+std::string bytesOf(const char *data, int32_t length) {
+    return data == nullptr ? std::string() : std::string(data, static_cast<size_t>(length));
+}
+
+}  // namespace
+
 extern "C" {
 
-// Code 128 data for text (wasm32: four 32-bit fields).
+// Code 128 data for text (wasm32: three 32-bit fields).
 struct PageCode128 {
     int32_t values;      // code values with start and check; 0 if refused
     int32_t length;      // bytes at `bytes`
     const char *bytes;   // the raw data, or the reason it cannot be made
-    int32_t reserved;
 };
 
 // Plain text (gs1 = 0, as `barsize width code128 --text`) or a GS1 element
@@ -24,12 +31,12 @@ struct PageCode128 {
 // call. Returns the data's length, or -1 with the reason in `bytes`.
 int32_t pageCode128FromText(const char *text, int32_t length, int32_t gs1, PageCode128 *out) {
     static barsize::code128text::Encoded encoded;
-    if (out == nullptr || (text == nullptr && length > 0) || length < 0) return BARSIZE_E_NULL_POINTER;
-    encoded = barsize::code128text::encodeText(std::string(text == nullptr ? "" : text, static_cast<size_t>(length)),
-                                               gs1 != 0);
+    if (out == nullptr || (text == nullptr && length > 0) || length < 0)
+        return BARSIZE_E_NULL_POINTER;
+    encoded = barsize::code128text::encodeText(bytesOf(text, length), gs1 != 0);
     const bool ok = encoded.error.empty();
     const std::string &bytes = ok ? encoded.data : encoded.error;
-    *out = PageCode128{ok ? encoded.values : 0, static_cast<int32_t>(bytes.size()), bytes.data(), 0};
+    *out = PageCode128{ok ? encoded.values : 0, static_cast<int32_t>(bytes.size()), bytes.data()};
     return ok ? out->length : -1;
 }
 
@@ -49,17 +56,22 @@ struct PagePicture {
 // picture is valid until the next call. Returns the width in dots, or the
 // library's negative status.
 int32_t pagePrintedLinear(const char *data, int32_t length, int32_t symbology, int32_t moduleWidth,
-                          int32_t barHeight, int32_t hriPosition, int32_t hriCharWidth, PagePicture *out) {
+                          int32_t barHeight, int32_t hriPosition, int32_t hriCharWidth,
+                          PagePicture *out) {
     static barsize::cli::DrawnSymbol drawn;
-    if (out == nullptr || (data == nullptr && length > 0) || length < 0) return BARSIZE_E_NULL_POINTER;
+    if (out == nullptr || (data == nullptr && length > 0) || length < 0)
+        return BARSIZE_E_NULL_POINTER;
     *out = PagePicture{};
+    // The library's HRI character widths 0, 1, 2 in dots, as the tool reads --hri-char.
     static const int kHriDots[] = {12, 9, 8};
-    const int charDots = hriCharWidth >= 0 && hriCharWidth <= 2 ? kHriDots[hriCharWidth] : hriCharWidth;
-    drawn = barsize::cli::drawPrintedLinear(symbology, std::string(data == nullptr ? "" : data, static_cast<size_t>(length)),
-                                            moduleWidth, barHeight, hriPosition, charDots);
+    const int charDots =
+        hriCharWidth >= 0 && hriCharWidth <= 2 ? kHriDots[hriCharWidth] : hriCharWidth;
+    drawn = barsize::cli::drawPrintedLinear(symbology, bytesOf(data, length), moduleWidth,
+                                            barHeight, hriPosition, charDots);
     if (drawn.status != 0) return drawn.status;
-    *out = PagePicture{static_cast<int32_t>(drawn.width), static_cast<int32_t>(drawn.height), drawn.picture.width,
-                       drawn.picture.height, drawn.moduleDots, drawn.picture.dark.data()};
+    *out = PagePicture{static_cast<int32_t>(drawn.width), static_cast<int32_t>(drawn.height),
+                       drawn.picture.width, drawn.picture.height, drawn.moduleDots,
+                       drawn.picture.dark.data()};
     return out->width;
 }
 

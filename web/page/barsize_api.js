@@ -148,7 +148,7 @@
       // with gs1, for a GS1 element string (as `--gs1`): { data, values } or { error }.
       code128FromText(text, gs1 = false) {
         const bytes = new TextEncoder().encode(text);
-        return withBytes(bytes, (tp) => withBlock(16, (o) => {
+        return withBytes(bytes, (tp) => withBlock(12, (o) => {
           const n = M._pageCode128FromText(tp, bytes.length, gs1 ? 1 : 0, o);
           const v = view();
           const out = copyOut(v.getUint32(o + 8, true), v.getInt32(o + 4, true));
