@@ -80,12 +80,13 @@ web: web-deps
 # the page in headless Chromium (screenshots in $(BUILD_WEB)/artifacts).
 test-web: test-deps web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j$(JOBS) --target barsize native_calls
+	cmake --build $(BUILD) -j$(JOBS) --target barsize barsize_cli native_calls
 	@if [ ! -d tests/web/node_modules/playwright-core ]; then cd tests/web && npm ci --no-audit --no-fund; fi
 	cd tests/web && BARSIZE_WEB_BUILD=$(abspath $(BUILD_WEB)) \
 	  BARSIZE_NATIVE_CALLS=$(abspath $(BUILD))/tests/native_calls \
 	  BARSIZE_NATIVE_LIBRARY=$(abspath $(BUILD))/libbarsize.so \
-	  node --test differential.test.mjs linear_text.test.mjs page.test.mjs
+	  BARSIZE_CLI=$(abspath $(BUILD))/cli/barsize \
+	  node --test differential.test.mjs cli_agreement.test.mjs page.test.mjs
 
 # The concurrency test under ThreadSanitizer.
 test-tsan: test-deps

@@ -43,33 +43,8 @@ std::string footer() {
 
 // Plain text or a GS1 element string to raw Code 128 data; "" on success.
 std::string code128FromText(const std::string &text, bool gs1, std::string &raw, int &values) {
-    std::string plain = text;
-    if (gs1) {
-        // (AI)value(AI)value: FNC1 first and after each variable-length field.
-        plain = std::string(1, code128text::kFnc1);
-        size_t i = 0;
-        while (i < text.size()) {
-            if (text[i] != '(') return "a GS1 element string starts each field with (AI)";
-            const size_t close = text.find(')', i);
-            if (close == std::string::npos) return "a GS1 application identifier lacks its ')'";
-            const std::string ai = text.substr(i + 1, close - i - 1);
-            size_t end = text.find('(', close);
-            if (end == std::string::npos) end = text.size();
-            plain += ai + text.substr(close + 1, end - close - 1);
-            static const char *const kFixed[] = {"00", "01", "02", "03", "04", "11", "12", "13",
-                                                 "14", "15", "16", "17", "18", "19", "20", "31",
-                                                 "32", "33", "34", "35", "36", "41"};
-            bool fixed = false;
-            for (const char *f : kFixed) fixed = fixed || ai.compare(0, 2, f) == 0;
-            if (!fixed && end < text.size()) plain.push_back(code128text::kFnc1);
-            i = end;
-        }
-    }
-    const code128text::Encoded encoded = code128text::encode(plain, gs1);
+    const code128text::Encoded encoded = code128text::encodeText(text, gs1);
     if (!encoded.error.empty()) return encoded.error;
-    if (encoded.data.size() > 255)
-        return "the text needs " + std::to_string(encoded.data.size()) +
-               " bytes of Code 128 data, more than the 255 the library takes";
     raw = encoded.data;
     values = encoded.values;
     return "";

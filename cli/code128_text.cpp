@@ -114,4 +114,43 @@ Encoded encode(const std::string &text, bool fnc1) {
     return result;
 }
 
+Encoded encodeText(const std::string &text, bool gs1) {
+    std::string plain = text;
+    if (gs1) {
+        // (AI)value(AI)value: FNC1 first and after each variable-length field.
+        plain = std::string(1, kFnc1);
+        size_t i = 0;
+        while (i < text.size()) {
+            Encoded failed;
+            if (text[i] != '(') {
+                failed.error = "a GS1 element string starts each field with (AI)";
+                return failed;
+            }
+            const size_t close = text.find(')', i);
+            if (close == std::string::npos) {
+                failed.error = "a GS1 application identifier lacks its ')'";
+                return failed;
+            }
+            const std::string ai = text.substr(i + 1, close - i - 1);
+            size_t end = text.find('(', close);
+            if (end == std::string::npos) end = text.size();
+            plain += ai + text.substr(close + 1, end - close - 1);
+            static const char *const kFixed[] = {"00", "01", "02", "03", "04", "11", "12", "13",
+                                                 "14", "15", "16", "17", "18", "19", "20", "31",
+                                                 "32", "33", "34", "35", "36", "41"};
+            bool fixed = false;
+            for (const char *f : kFixed) fixed = fixed || ai.compare(0, 2, f) == 0;
+            if (!fixed && end < text.size()) plain.push_back(kFnc1);
+            i = end;
+        }
+    }
+    Encoded encoded = encode(plain, gs1);
+    if (encoded.error.empty() && encoded.data.size() > 255) {
+        encoded.error = "the text needs " + std::to_string(encoded.data.size()) +
+                        " bytes of Code 128 data, more than the 255 the library takes";
+        encoded.data.clear();
+    }
+    return encoded;
+}
+
 }  // namespace barsize::code128text

@@ -26,4 +26,10 @@ struct Encoded {
 // other of sets A and B.
 Encoded encode(const std::string &text, bool fnc1);
 
+// The data for plain text (gs1 false: encode() of the text) or for a GS1
+// element string such as (01)09501101530003(10)AB12 (gs1 true: FNC1 first
+// and after each variable-length field). Fails when the data would be
+// longer than the 255 bytes the library takes.
+Encoded encodeText(const std::string &text, bool gs1);
+
 }  // namespace barsize::code128text

@@ -9,18 +9,6 @@
 
 namespace barsize::cli {
 
-Bitmap bitmapFromRaster(const uint8_t *bits, int width, int rows, int bytesPerRow) {
-    Bitmap b;
-    b.width = width;
-    b.height = rows;
-    b.dark.assign(static_cast<size_t>(width) * rows, 0);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < width; ++x)
-            b.dark[static_cast<size_t>(y) * width + x] =
-                (bits[static_cast<size_t>(y) * bytesPerRow + x / 8] >> (7 - x % 8)) & 1;
-    return b;
-}
-
 std::string pictureFormat(const std::string &path, const std::string &format) {
     if (!format.empty()) return format;
     if (path == "-") return "png";

@@ -15,7 +15,19 @@ struct Bitmap {
 };
 
 // Reads width x rows pixels from a packed raster (most significant bit leftmost).
-Bitmap bitmapFromRaster(const uint8_t *bits, int width, int rows, int bytesPerRow);
+// Here rather than in picture.cpp so that code drawing symbols builds without
+// libpng (the preview page's WebAssembly module compiles symbol_drawing.cpp).
+inline Bitmap bitmapFromRaster(const uint8_t *bits, int width, int rows, int bytesPerRow) {
+    Bitmap b;
+    b.width = width;
+    b.height = rows;
+    b.dark.assign(static_cast<size_t>(width) * rows, 0);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x)
+            b.dark[static_cast<size_t>(y) * width + x] =
+                (bits[static_cast<size_t>(y) * bytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+    return b;
+}
 
 // The format for a path: `format` if given, else the file's extension, else
 // png for stdout ("-"); empty if none fits.

@@ -3,11 +3,6 @@
 // parameters, odd lengths and null pointers. One call per line in the
 // format tests/web/native_calls.c reads.
 
-import { createRequire } from 'node:module';
-import { paths } from './paths.mjs';
-
-const { plainToCode128 } = createRequire(import.meta.url)(paths.root + '/web/page/linear_text.js');
-
 // mulberry32: small, seeded, the same on every machine.
 function rng(seed) {
   let a = seed >>> 0;
@@ -20,7 +15,8 @@ function rng(seed) {
   };
 }
 
-export function makeCorpus(seed, count) {
+// code128Text(text): { data } for plain text, as the page makes Code 128 data.
+export function makeCorpus(seed, count, code128Text) {
   const r = rng(seed);
   const int = (lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
   const pick = (xs) => xs[Math.floor(r() * xs.length)];
@@ -56,7 +52,8 @@ export function makeCorpus(seed, count) {
   function code128() {
     if (chance(0.6)) {
       const text = String.fromCharCode(...from(chance(0.5) ? DIGITS : ASCII, int(0, 60)), ...(chance(0.1) ? [int(0, 31)] : []));
-      return [...plainToCode128(text).data];
+      const r = code128Text(text);
+      return r.data ? [...r.data] : [123, 66];  // no text: an empty symbol's data
     }
     const start = [123, pick([65, 66, 67, chance(0.1) ? int(0, 255) : 66])];
     const body = [];

@@ -13,13 +13,13 @@ const SEED = Number(process.env.BARSIZE_CORPUS_SEED || 20261212);
 const COUNT = Number(process.env.BARSIZE_CORPUS_CALLS || 5000);
 
 test(`${COUNT} calls (seed ${SEED}) answer alike in WebAssembly and natively`, async () => {
-  const corpus = makeCorpus(SEED, COUNT);
+  const api = await loadApi(paths.site);
+  const corpus = makeCorpus(SEED, COUNT, (text) => api.code128FromText(text));
   mkdirSync(paths.artifacts, { recursive: true });
   const corpusFile = paths.artifacts + '/corpus.tsv';
   writeFileSync(corpusFile, corpus.join('\n') + '\n');
   const native = execFileSync(paths.nativeCalls, { input: corpus.join('\n') + '\n', maxBuffer: 1 << 28 })
     .toString().trimEnd().split('\n');
-  const api = await loadApi(paths.site);
   const wasm = corpus.map((line) => runCall(api, line));
   writeFileSync(paths.artifacts + '/native.tsv', native.join('\n') + '\n');
   writeFileSync(paths.artifacts + '/wasm.tsv', wasm.join('\n') + '\n');

@@ -1,7 +1,8 @@
-// The two independent judges of what the page shows: the test decoder
-// (zxing-wasm) for the drawn symbol, the native library for its size.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+// The judges of what the page shows: the test decoder (zxing-wasm) for the
+// drawn symbol, the native library for its size, and the command-line tool
+// for its picture and its Code 128 data.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { paths } from './paths.mjs';
@@ -46,3 +47,35 @@ export const linearCall = (bytes, symbology, module, hriPosition, hriCharWidth) 
 // A 2D call; the answer's fields 2 and 3 are width and height.
 export const twoDCall = (bytes, symbology, subtype, words) =>
   ['x', 'd2', hex(bytes), bytes.length, symbology, subtype, 0, ...words].join('\t');
+
+// The tool's answer for Code 128 text (gs1: an element string), as
+// `barsize width code128 --text|--gs1 --json`: { data, values } or { error }.
+export function cliCode128(text, gs1) {
+  const r = spawnSync(paths.cli, ['width', '8', gs1 ? '--gs1' : '--text', '--json', '--file', '-'], { input: Buffer.from(text, 'utf8') });
+  const json = JSON.parse(r.stdout.toString());
+  if (json.error) return { error: json.error };
+  return { data: [...Buffer.from(json.code128.dataHex, 'hex')], values: json.code128.values };
+}
+
+// The picture `barsize render` draws without quiet zone, as one byte per dot:
+// { width, height, dark } from its PBM. `options` as the tool's arguments.
+export function cliPicture(symbology, bytes, options) {
+  const dir = mkdtempSync(join(tmpdir(), 'barsize-render-'));
+  try {
+    const file = join(dir, 'symbol.pbm');
+    execFileSync(paths.cli, ['render', String(symbology), '--file', '-', '-o', file, '--quiet-zone', '0', ...options],
+      { input: Buffer.from(bytes), stdio: ['pipe', 'pipe', 'pipe'] });
+    const pbm = readFileSync(file);
+    const header = pbm.toString('latin1', 0, 40).match(/^P4\s+(\d+)\s+(\d+)\s/);
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const bytesPerRow = (width + 7) >> 3;
+    const bits = pbm.subarray(header[0].length);
+    const dark = new Uint8Array(width * height);
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) dark[y * width + x] = (bits[y * bytesPerRow + (x >> 3)] >> (7 - (x & 7))) & 1;
+    }
+    return { width, height, dark };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}

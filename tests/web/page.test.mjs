@@ -1,22 +1,22 @@
 // The receipt preview in headless Chromium, used as a person would: for a
 // table of cases across every family the drawn symbol decodes to exactly its
-// data with no error correction used and the dots shown are the native
-// library's; refusals are shown in words; the page answers the fit question,
-// downloads what it shows, loads nothing from elsewhere and opens from disk.
+// data with no error correction used, the dots shown are the native
+// library's and a linear symbol is, dot for dot, what `barsize render` draws;
+// refusals are shown in words; the page answers the fit question, downloads
+// what it shows, writes calls that run, loads nothing from elsewhere and
+// opens from disk.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { serveSite, launchBrowser } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
-import { decodeAll, nativeAnswers, linearCall, twoDCall } from './oracles.mjs';
+import { decodeAll, nativeAnswers, linearCall, twoDCall, cliCode128, cliPicture } from './oracles.mjs';
 import { paths } from './paths.mjs';
 
-const { plainToCode128 } = createRequire(import.meta.url)(paths.root + '/web/page/linear_text.js');
 const ascii = (s) => [...Buffer.from(s, 'latin1')];
 
 // Each case: what a person enters, the bytes the decoder must read (UPC in
@@ -43,7 +43,10 @@ const CASES = [
     expect: '01095011015300031' + '0AB-123', native: (b) => twoDCall(b, 51, 76, [2, 0]) },
   { name: 'Code 128 from plain text, HRI below', symbology: 'Code 128', data: 'Receipt 0042 total 12.50',
     controls: { module: 2, hriPosition: 2, hriFont: 0, barHeight: 60 }, expect: 'Receipt 0042 total 12.50',
-    bytes: plainToCode128('Receipt 0042 total 12.50').data, native: (b) => linearCall(b, 8, 2, 2, 0) },
+    bytes: cliCode128('Receipt 0042 total 12.50', false).data, native: (b) => linearCall(b, 8, 2, 2, 0) },
+  { name: 'Code 128 from a GS1 element string', symbology: 'Code 128', form: 'gs1', data: '(01)09501101530003(10)AB12',
+    controls: { module: 2, hriPosition: 2, hriFont: 2, barHeight: 60 }, expect: '0109501101530003' + '10AB12',
+    bytes: cliCode128('(01)09501101530003(10)AB12', true).data, native: (b) => linearCall(b, 8, 2, 2, 2) },
   { name: 'Code 128 raw set C, HRI above and below', symbology: 'Code 128', form: 'raw', data: '{C\\x0c\\x22\\x38',
     controls: { module: 3, hriPosition: 3, hriFont: 1, barHeight: 50 }, expect: '123456',
     bytes: [123, 67, 12, 34, 56], native: (b) => linearCall(b, 8, 3, 3, 1) },
@@ -89,6 +92,33 @@ function runC(snippet, printLine) {
   }
 }
 
+// Runs the page's Python call with Debian's python3 and the barsize package
+// of bindings/python on the native library.
+function runPython(snippet) {
+  return execFileSync('/usr/bin/python3', ['-c', snippet], {
+    env: { ...process.env, PYTHONPATH: paths.root + '/bindings/python', BARSIZE_LIBRARY: paths.nativeLibrary, PYTHONDONTWRITEBYTECODE: '1' },
+  }).toString();
+}
+
+// Compiles the page's C# call in a Main with the BarsizeNet sources (Mono)
+// and runs it on the native library.
+function runCs(snippet) {
+  const dir = mkdtempSync(join(tmpdir(), 'barsize-snippet-'));
+  try {
+    const lines = snippet.split('\n');
+    const usings = lines.filter((l) => l.startsWith('using '));
+    const statements = lines.filter((l) => !l.startsWith('using '));
+    writeFileSync(join(dir, 'Call.cs'), `${usings.join('\n')}\nstatic class Call {\nstatic void Main() {\n${statements.join('\n')}\n}\n}\n`);
+    const binding = ['Native.cs', 'Barsize.cs', 'Constants.cs'].map((f) => paths.root + '/bindings/dotnet/' + f);
+    execFileSync('mcs', ['-nologo', '-warnaserror', '-out:' + join(dir, 'call.exe'), join(dir, 'Call.cs'), ...binding]);
+    return execFileSync('mono', [join(dir, 'call.exe')], {
+      env: { ...process.env, LD_LIBRARY_PATH: dirname(paths.nativeLibrary) },
+    }).toString().trim();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 let server, browser, page, driver;
 
 before(async () => {
@@ -116,6 +146,7 @@ test('the first view answers the QR Code question and becomes the screenshot', a
 test('every family: the drawn symbol decodes to its data and shows the native dots', async () => {
   const drawn = [];
   const shown = [];
+  const toolDiffers = [];
   for (const c of CASES) {
     await driver.enter(c);
     const a = await driver.answer();
@@ -123,7 +154,17 @@ test('every family: the drawn symbol decodes to its data and shows the native do
     const symbol = await driver.drawnSymbol();
     drawn.push({ id: c.name, moduleDots: c.controls.module, format: c.format, ...symbol });
     shown.push(a);
+    const linear = await driver.linearSettings();
+    if (linear) {
+      const options = ['--module', linear.module];
+      if (linear.symbology <= 8) options.push('--height', linear.barHeight, '--hri', linear.hriPosition, '--hri-char', linear.hriChar);
+      const tool = cliPicture(linear.symbology, c.bytes ? [...c.bytes] : ascii(c.data), options);
+      const same = tool.width === symbol.width && tool.height === symbol.height && tool.dark.join('') === symbol.pixels;
+      if (!same) toolDiffers.push(`${c.name}: page ${symbol.width} × ${symbol.height}, barsize render ${tool.width} × ${tool.height}` +
+        (tool.width === symbol.width && tool.height === symbol.height ? ', dots differ' : ''));
+    }
   }
+  assert.deepEqual(toolDiffers, []);
   await page.screenshot({ path: paths.artifacts + '/last-case.png' });
   const decoded = decodeAll(drawn);
   const native = nativeAnswers(CASES.map((c) => c.native(c.bytes ? [...c.bytes] : ascii(c.data))));
@@ -156,7 +197,8 @@ test('refusals are shown in words, with nothing drawn', async () => {
     { symbology: 'GS1 DataBar Omnidirectional', data: '09501101530', controls: { module: 2 }, says: /exactly 13 digits .*\(status -12\)/ },
     { symbology: 'GS1 DataBar Stacked', data: '09501101530001', controls: { module: 2 }, says: /Not sent to the library: .*exactly 13 digits/ },
     { symbology: 'GS1 DataBar Expanded', form: 'raw', data: '(01)09501101530003\\x00(10)AB', controls: { module: 2 }, says: /Not sent .*zero byte/ },
-    { symbology: 'Code 128', data: 'café', controls: { module: 2 }, says: /Not sent .*only ASCII/ },
+    { symbology: 'Code 128', data: 'café', controls: { module: 2 }, says: /Not sent .*byte above 127 at byte 3/ },
+    { symbology: 'Code 128', form: 'gs1', data: '01)09501101530003', controls: { module: 2 }, says: /Not sent .*starts each field with \(AI\)/ },
     { symbology: 'Code 128', form: 'raw', data: '{B\\q', controls: { module: 2 }, says: /Not sent .*backslash/ },
     { symbology: 'Code 128', form: 'raw', data: '{Dabc', controls: { module: 2 }, says: /must start with \{A, \{B or \{C.*\(status -39\)/ },
   ];
@@ -196,7 +238,7 @@ test('a QR Code of a URL on 58 mm paper at 203 dpi: whether it fits and the larg
   await driver.set('dpi', 203);
 });
 
-test('downloads hold the symbol shown, and the calls repeat it in C, C# and Python', async () => {
+test('downloads hold the symbol shown, and the calls in C, C# and Python give its size', async () => {
   await driver.enter({ symbology: 'QR Code', data: URL_DATA, controls: { module: 4, qrModel: 2, qrLevel: 1 } });
   const a = await driver.answer();
   const [png] = await Promise.all([page.waitForEvent('download'), page.click('#downloadPng')]);
@@ -211,13 +253,26 @@ test('downloads hold the symbol shown, and the calls repeat it in C, C# and Pyth
     await page.click(button);
     return page.textContent('#snippet');
   };
-  const qrC = await snippet('#copyC');
-  assert.equal(runC(qrC, 'printf("%d %d %d", result, width, height);'), `0 ${a.width} ${a.height}`);
-  assert.match(await snippet('#copyCs'), /new QrParams \{ Model = 2, ModuleSize = 4, EcLevel = 1 \}[\s\S]*Barsize\.getBarCodeWidth2D\(data, data\.Length, 49, 0, ref p/);
-  assert.match(await snippet('#copyPy'), /data = b"https:\/\/example\.com\/receipt\/12345"[\s\S]*params = QrParams\(2, 4, 1\)/);
+  const size = `${a.width} ${a.height}`;
+  assert.equal(runC(await snippet('#copyC'), 'printf("%d %d %d", result, width, height);'), `0 ${size}`);
+  const qrCs = await snippet('#copyCs');
+  assert.match(qrCs, /Barsize\.Qr\(data, moduleSize: 4, level: QrLevel\.M, model: 2\)/);
+  assert.equal(runCs(qrCs), size);
+  const qrPy = await snippet('#copyPy');
+  assert.match(qrPy, /data = b"https:\/\/example\.com\/receipt\/12345"\nsymbol = barsize\.qr\(data, module_size=4, ec_level="M", model=2\)/);
+  assert.equal(runPython(qrPy).trim(), size);
+  // Bytes that are not printable text, and a linear call.
   await driver.enter({ symbology: 'Code 128', form: 'raw', data: '{C\\x0c\\x22\\x38', controls: { module: 3, hriPosition: 2, hriFont: 0 } });
-  const code128 = await driver.answer();
-  assert.equal(runC(await snippet('#copyC'), 'printf("%d", width);'), String(code128.width));
+  const code128 = String((await driver.answer()).width);
+  assert.equal(runC(await snippet('#copyC'), 'printf("%d", width);'), code128);
+  assert.equal(runCs(await snippet('#copyCs')), code128);
+  assert.equal(runPython(await snippet('#copyPy')).trim(), code128);
+  // A stacked DataBar type by its name in the bindings.
+  await driver.enter({ symbology: 'GS1 DataBar Expanded Stacked', data: GS1, controls: { module: 2, dbRowWidth: 0 } });
+  const stacked = await driver.answer();
+  const stackedPy = await snippet('#copyPy');
+  assert.match(stackedPy, /barsize\.StackedType\.EXPANDED_STACKED/);
+  assert.equal(runPython(stackedPy).trim(), `${stacked.width} ${stacked.height}`);
 });
 
 test('the page loads nothing from elsewhere and works opened from disk', async () => {

@@ -16,7 +16,7 @@ export class PageDriver {
     await this.page.waitForFunction((n) => Number(document.body.dataset.render) > n, before, { timeout: 10000 });
   }
 
-  // case fields: symbology (option text), form ('plain'|'raw'), data, and any
+  // case fields: symbology (option text), form ('plain'|'raw'|'gs1'), data, and any
   // of the controls by id (select values or numbers, true/false for a
   // checkbox). Each change is made as a person would and waited for; a
   // control that already holds the value is left alone.
@@ -24,7 +24,7 @@ export class PageDriver {
     const p = this.page;
     const label = await p.$eval('#symbology', (e) => e.selectedOptions[0].textContent);
     if (label !== c.symbology) await this.settle(() => p.selectOption('#symbology', { label: c.symbology }));
-    const form = c.form === 'raw' ? '#formRaw' : '#formPlain';
+    const form = { raw: '#formRaw', gs1: '#formGs1' }[c.form] || '#formPlain';
     if (!(await p.isChecked(form))) await this.settle(() => p.check(form));
     for (const [id, value] of Object.entries(c.controls || {})) await this.set(id, value);
     await this.set('data', c.data);
@@ -55,6 +55,23 @@ export class PageDriver {
       fit: await text('#fit'),
       largest: await text('#largest'),
       hint: await text('#dataHint'),
+    };
+  }
+
+  // For a linear symbology, its code and the settings the picture is drawn
+  // with (as the tool's arguments: module, bar height, HRI position and
+  // character width in the library's values); null for the others.
+  async linearSettings() {
+    const p = this.page;
+    const [kind, code] = (await p.inputValue('#symbology')).split(':');
+    if (kind !== 'lin') return null;
+    const font = await p.inputValue('#hriFont');
+    return {
+      symbology: Number(code),
+      module: await p.inputValue('#module'),
+      barHeight: await p.inputValue('#barHeight'),
+      hriPosition: await p.inputValue('#hriPosition'),
+      hriChar: font === 'custom' ? await p.inputValue('#hriDots') : font,
     };
   }
 

@@ -11,6 +11,7 @@ export const paths = {
   artifacts: webBuild + '/artifacts',
   nativeCalls: resolve(root, process.env.BARSIZE_NATIVE_CALLS || 'build/tests/native_calls'),
   nativeLibrary: resolve(root, process.env.BARSIZE_NATIVE_LIBRARY || 'build/libbarsize.so'),
+  cli: resolve(root, process.env.BARSIZE_CLI || 'build/cli/barsize'),
   decoder: root + '/tests/decoder/decode.mjs',
   chromium: process.env.BARSIZE_CHROMIUM || '/usr/bin/chromium',
 };

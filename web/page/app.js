@@ -1,5 +1,5 @@
 // The page: reads the controls, asks the library, shows the answer.
-/* global createBarsizeModule, BarsizeApi, StatusText, DataInput, LinearText, SymbolPicture, ReceiptView, CallSnippets */
+/* global createBarsizeModule, BarsizeApi, StatusText, DataInput, SymbolPicture, ReceiptView, CallSnippets */
 (function () {
   'use strict';
 
@@ -66,21 +66,24 @@
     return PAPER_DOTS[dpi][paper];
   }
 
-  // The bytes the library gets, and the text shown about them.
+  // The bytes the library gets, and the text shown about them. Code 128
+  // plain text and GS1 element strings become Code 128 data as the
+  // command-line tool makes it (--text, --gs1).
   function dataBytes(sym) {
     const text = $('data').value;
-    const raw = $('formRaw').checked;
     let bytes;
     let hint = '';
-    if (raw) {
+    if ($('formRaw').checked) {
       const r = DataInput.rawBytes(text);
       if (r.error) throw new PageRefusal(r.error);
       bytes = r.bytes;
     } else if (sym.symbology === 8) {
-      const r = LinearText.plainToCode128(text);
+      const gs1 = $('formGs1').checked;
+      const r = api.code128FromText(text, gs1);
       if (r.error) throw new PageRefusal(r.error);
       bytes = r.data;
-      hint = 'Code 128 data (shortest for this text): ' + DataInput.rawText(bytes);
+      hint = 'Code 128 data (shortest for this ' + (gs1 ? 'element string, FNC1 added' : 'text') + '): ' +
+        DataInput.rawText(bytes) + ' (' + r.values + ' code values with start and check)';
     } else {
       bytes = DataInput.plainBytes(text);
     }
@@ -132,20 +135,17 @@
     const call = { kind: 'linear', data: bytes, symbology: sym.symbology, moduleWidth: module,
       hriPosition: sym.family === 'linear' ? hriPosition : 0, hriCharWidth: hriChar, measure: 0 };
     if (width < 0) return { status: width, text: StatusText.linear(width, sym.symbology), call };
-    const bars = api.linearBars(bytes, sym.symbology, module);
-    if (bars.status < 0) return { status: bars.status, text: StatusText.linear(bars.status, sym.symbology), call };
+    const printed = api.printedLinear(bytes, sym.symbology, module, barHeight, call.hriPosition, hriChar);
+    if (printed.status < 0) return { status: printed.status, text: StatusText.linear(printed.status, sym.symbology), call };
+    const drawn = SymbolPicture.fromPrinted(printed);
     if (sym.family !== 'linear') {
-      const drawn = SymbolPicture.fromLinear(bars, {});
-      return { width, height: bars.height, drawn, call, extra: { hriPosition: 0, hriCharWidth: 0 },
-        details: 'bars ' + bars.width + ' dots; the symbol keeps its own height' };
+      return { width, height: printed.height, drawn, call, extra: { hriPosition: 0, hriCharWidth: 0 },
+        details: 'bars ' + printed.width + ' dots; the symbol keeps its own height' };
     }
-    const font = LinearText.hriFont(hriChar);
-    const layout = hriPosition ? LinearText.hriLayout(sym.symbology, bytes) : null;
-    const positions = layout ? LinearText.hriPositions(layout, bars.width, module) : [];
-    const drawn = SymbolPicture.fromLinear(bars, { barHeight, hriPosition, font: layout ? font : null, positions, glyph: ReceiptView.glyph });
+    const charDots = [12, 9, 8][hriChar] || hriChar;
     const text = hriPosition ? api.barCodeWidth(bytes, bytes.length, sym.symbology, module, hriPosition, hriChar, 2) : 0;
-    return { width, height: drawn.picture.height, drawn, call, extra: { hriPosition, hriCharWidth: hriChar },
-      details: 'bars ' + bars.width + ' dots' + (hriPosition ? ', HRI text ' + text + ' dots (' + font.width + '-dot characters)' : ', no HRI') +
+    return { width, height: printed.pictureHeight, drawn, call, extra: { hriPosition, hriCharWidth: hriChar },
+      details: 'bars ' + printed.width + ' dots' + (hriPosition ? ', HRI text ' + text + ' dots (' + charDots + '-dot characters)' : ', no HRI') +
         '; height = bar height' + (hriPosition ? ' + HRI' : '') };
   }
 
@@ -238,6 +238,8 @@
       lastChoice = choice;
     }
     body.dataset.family = sym.family;
+    toggle('code128', sym.symbology === 8 && sym.family === 'linear');
+    if ($('formGs1').checked && !('code128' in body.dataset)) $('formPlain').checked = true;
     $('module').min = sym.modules[0];
     $('module').max = sym.modules[1];
     toggle('customFont', $('hriFont').value === 'custom');

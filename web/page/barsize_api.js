@@ -126,18 +126,34 @@
       gs1Width: (data, length, ...a) => withBytes(data, (p) => M._getGS1Width(p, length, ...a)),
       gs1Height: (data, length, ...a) => withBytes(data, (p) => M._getGS1Height(p, length, ...a)),
 
-      // The bars of a linear symbol: { status, width, pixelWidth, height, rows, bytesPerRow, bits }.
-      linearBars(data, symbology, moduleWidth) {
+      // A linear symbol drawn as `barsize render` draws it (codes 0 to 8 with
+      // HRI text, 75 to 78 at their own height): { status, width, height,
+      // pictureWidth, pictureHeight, moduleDots, dark } (dark: one byte per dot).
+      printedLinear(data, symbology, moduleWidth, barHeight, hriPosition, hriCharWidth) {
         return withBytes(data, (dp) => withBlock(24, (o) => {
-          const width = M._pageLinearBars(dp, data.length, symbology, moduleWidth, o);
+          const width = M._pagePrintedLinear(dp, data.length, symbology, moduleWidth, barHeight,
+            hriPosition, hriCharWidth, o);
           if (width < 0) return { status: width };
           const v = view();
           const f = (i) => v.getInt32(o + 4 * i, true);
-          const bytesPerRow = f(4), rows = f(3);
+          const pictureWidth = f(2), pictureHeight = f(3);
           return {
-            status: 0, width: f(0), pixelWidth: f(1), height: f(2), rows, bytesPerRow,
-            bits: copyOut(v.getUint32(o + 20, true), bytesPerRow * rows),
+            status: 0, width: f(0), height: f(1), pictureWidth, pictureHeight, moduleDots: f(4),
+            dark: copyOut(v.getUint32(o + 20, true), pictureWidth * pictureHeight),
           };
+        }));
+      },
+
+      // Code 128 data for plain text (as `barsize width code128 --text`) or,
+      // with gs1, for a GS1 element string (as `--gs1`): { data, values } or { error }.
+      code128FromText(text, gs1 = false) {
+        const bytes = new TextEncoder().encode(text);
+        return withBytes(bytes, (tp) => withBlock(12, (o) => {
+          const n = M._pageCode128FromText(tp, bytes.length, gs1 ? 1 : 0, o);
+          const v = view();
+          const out = copyOut(v.getUint32(o + 8, true), v.getInt32(o + 4, true));
+          if (n < 0) return { error: new TextDecoder().decode(out) };
+          return { data: out, values: v.getInt32(o, true) };
         }));
       },
     };

@@ -8,32 +8,6 @@
 
   const MARGIN = 24;  // dots of table around the paper
 
-  // One HRI character as a one-bit picture font.width x font.height, drawn
-  // with the browser's monospace font squeezed into the printer's cell.
-  const glyphCache = new Map();
-  function glyph(ch, font) {
-    const key = ch + '/' + font.width + 'x' + font.height;
-    if (glyphCache.has(key)) return glyphCache.get(key);
-    const canvas = document.createElement('canvas');
-    canvas.width = font.width;
-    canvas.height = font.height;
-    const ctx = canvas.getContext('2d');
-    ctx.font = `bold ${font.height}px monospace`;
-    const m = ctx.measureText(ch);
-    const w = m.width || 1;
-    ctx.textBaseline = 'alphabetic';
-    ctx.save();
-    ctx.scale(Math.min(1, (font.width - 1) / w), 0.9);
-    ctx.fillText(ch, 0, font.height / 0.9 * 0.82);
-    ctx.restore();
-    const data = ctx.getImageData(0, 0, font.width, font.height).data;
-    const dark = new Uint8Array(font.width * font.height);
-    for (let i = 0; i < dark.length; ++i) dark[i] = data[4 * i + 3] >= 128 ? 1 : 0;
-    const g = { width: font.width, height: font.height, dark };
-    glyphCache.set(key, g);
-    return g;
-  }
-
   // Paints the receipt: the paper `printable` dots wide, the picture at the
   // left, centre or right of it; what lies beyond the paper is marked.
   // Returns where the picture sits on the canvas.
@@ -108,5 +82,5 @@
       `<rect width="100%" height="100%" fill="#fff"/>\n<g fill="#000">\n${rects.join('\n')}\n</g>\n</svg>\n`;
   }
 
-  return { glyph, drawReceipt, pngBlob, svgText };
+  return { drawReceipt, pngBlob, svgText };
 });

@@ -39,44 +39,12 @@
     return { picture: pic, symbolBox: { x: 0, y: 0, width: pic.width, height: pic.height } };
   }
 
-  // A linear symbol from BarsizeApi.linearBars. Codes 0 to 8: the bar row
-  // `barHeight` dots tall, with HRI characters drawn by glyph(ch, font)
-  // (a one-bit picture font.width wide) above (1), below (2) or both (3).
-  // DataBar codes keep their own raster. `hriGap` dots between bars and text.
-  function fromLinear(bars, { barHeight, hriPosition = 0, font = null, positions = [], glyph = null, hriGap = 2 }) {
-    if (bars.rows > 1 || bars.height > 0) {
-      const pic = blank(bars.width, bars.height);
-      paintRaster(pic, bars.bits, bars.pixelWidth, bars.rows, bars.bytesPerRow, 0, 0, 1, 1);
-      return { picture: pic, symbolBox: { x: 0, y: 0, width: pic.width, height: pic.height } };
-    }
-    const above = hriPosition === 1 || hriPosition === 3;
-    const below = hriPosition === 2 || hriPosition === 3;
-    const textRows = font ? font.height + hriGap : 0;
-    let right = bars.width;
-    for (const p of positions) right = Math.max(right, p.x + font.width);
-    const top = above ? textRows : 0;
-    const pic = blank(right, top + barHeight + (below ? textRows : 0));
-    for (let y = 0; y < barHeight; ++y) {
-      for (let x = 0; x < bars.pixelWidth; ++x) {
-        if (bit(bars.bits, bars.bytesPerRow, x, 0)) pic.dark[(top + y) * pic.width + x] = 1;
-      }
-    }
-    const drawText = (y0) => {
-      for (const p of positions) {
-        const g = glyph(p.ch, font);
-        for (let y = 0; y < g.height; ++y) {
-          for (let x = 0; x < g.width; ++x) {
-            if (g.dark[y * g.width + x]) pic.dark[(y0 + y) * pic.width + p.x + x] = 1;
-          }
-        }
-      }
-    };
-    if (font && glyph) {
-      if (above) drawText(0);
-      if (below) drawText(top + barHeight + hriGap);
-    }
-    return { picture: pic, symbolBox: { x: 0, y: top, width: bars.width, height: barHeight } };
+  // A linear symbol from BarsizeApi.printedLinear, drawn by the module with
+  // the command-line tool's code (bars, HRI text, long guard bars).
+  function fromPrinted(printed) {
+    const pic = { width: printed.pictureWidth, height: printed.pictureHeight, dark: printed.dark };
+    return { picture: pic, symbolBox: { x: 0, y: 0, width: pic.width, height: pic.height } };
   }
 
-  return { from2D, fromLinear, blank };
+  return { from2D, fromPrinted, blank };
 });
