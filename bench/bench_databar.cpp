@@ -10,8 +10,15 @@ namespace barsize::bench {
 namespace {
 
 // libzint's symbology numbers and input mode.
-enum { kZintOmni = 29, kZintLimited = 30, kZintExpanded = 31, kZintStacked = 79,
-       kZintStackedOmni = 80, kZintExpandedStacked = 81, kZintGs1Mode = 2 };
+enum {
+    kZintOmni = 29,
+    kZintLimited = 30,
+    kZintExpanded = 31,
+    kZintStacked = 79,
+    kZintStackedOmni = 80,
+    kZintExpandedStacked = 81,
+    kZintGs1Mode = 2
+};
 
 const char kItem[] = "0950110153000";
 // (01)(3103)(15)(10): item, net weight, best before, batch.
@@ -62,8 +69,8 @@ void registerDataBarCases() {
         const std::string data = c.data;
         const int32_t symbology = c.symbology;
         addOurs(name, [data, symbology] {
-            return getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology, 2,
-                                   0, 0, 1);
+            return getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology, 2, 0,
+                                   0, 1);
         });
         addZint(name, kZint, zintJob(c.zintSymbology, c.zintData));
     }
@@ -85,8 +92,8 @@ void registerDataBarCases() {
             int16_t width = 0, height = 0, status = 0;
             SymbolImage image = {};
             return getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
-                                     BARSIZE_DATABAR_STACKED_2D, subtype, &params, &width,
-                                     &height, &status, &image);
+                                     BARSIZE_DATABAR_STACKED_2D, subtype, &params, &width, &height,
+                                     &status, &image);
         });
         ZintJob job = zintJob(c.zintSymbology, c.zintData);
         if (c.zintSymbology == kZintExpandedStacked) job.option2 = 2;  // segments per row

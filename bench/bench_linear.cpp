@@ -19,8 +19,16 @@ struct LinearCase {
 };
 
 // libzint's symbology numbers.
-enum { kZintItf = 3, kZintCode39 = 8, kZintEan = 13, kZintCodabar = 18, kZintCode128 = 20,
-       kZintCode93 = 25, kZintUpcA = 34, kZintUpcE = 37 };
+enum {
+    kZintItf = 3,
+    kZintCode39 = 8,
+    kZintEan = 13,
+    kZintCodabar = 18,
+    kZintCode128 = 20,
+    kZintCode93 = 25,
+    kZintUpcA = 34,
+    kZintUpcE = 37
+};
 
 }  // namespace
 
@@ -52,8 +60,8 @@ void registerLinearCases() {
         const std::string data = c.data;
         const int32_t symbology = c.symbology;
         addOurs(name, [data, symbology] {
-            return getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology, 2,
-                                   2, 0, 0);
+            return getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology, 2, 2,
+                                   0, 0);
         });
         ZintJob job;
         job.symbology = c.zintSymbology;

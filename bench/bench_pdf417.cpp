@@ -37,9 +37,8 @@ void registerPdf417Cases() {
         addOurs(name, [data, params] {
             int16_t width = 0, height = 0, status = 0;
             SymbolImage image = {};
-            return getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
-                                     BARSIZE_PDF417, 0, &params, &width, &height, &status,
-                                     &image);
+            return getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_PDF417,
+                                     0, &params, &width, &height, &status, &image);
         });
         ZintJob job;
         job.symbology = kZintPdf417;

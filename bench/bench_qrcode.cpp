@@ -20,7 +20,7 @@ struct QrCase {
     uint16_t model;  // 50 Model 2, 49 Model 1 (no peer makes Model 1)
     uint16_t level;  // 0 L, 1 M, 2 Q, 3 H
     Content content;
-    size_t count;    // digits, bytes or Kanji characters
+    size_t count;  // digits, bytes or Kanji characters
 };
 
 std::string makeData(Content content, size_t count) {
@@ -71,9 +71,8 @@ void registerQrCodeCases() {
         addOurs(name, [data, params] {
             int16_t width = 0, height = 0, status = 0;
             SymbolImage image = {};
-            return getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
-                                     BARSIZE_QRCODE, 0, &params, &width, &height, &status,
-                                     &image);
+            return getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_QRCODE,
+                                     0, &params, &width, &height, &status, &image);
         });
         if (c.model != 50) continue;
         addZintQr(name, c, data);

@@ -42,8 +42,8 @@ void addOurs(const std::string &name, Encode encode) {
 template <class SetUp, class Encode, class TearDown>
 void addPeer(const std::string &name, const char *peer, SetUp setUp, Encode encode,
              TearDown tearDown) {
-    benchmark::RegisterBenchmark((name + "/" + peer).c_str(),
-                                 [setUp, encode, tearDown](benchmark::State &state) {
+    benchmark::RegisterBenchmark((name + "/" + peer).c_str(), [setUp, encode,
+                                                               tearDown](benchmark::State &state) {
         auto handle = setUp();
         if (!encode(handle)) {
             state.SkipWithError("peer refused the data");

@@ -38,7 +38,8 @@ void CompareReporter::ReportRuns(const std::vector<Run> &reports) {
         const std::string impl = full.substr(slash + 1);
         if (std::find(caseOrder_.begin(), caseOrder_.end(), caseName) == caseOrder_.end())
             caseOrder_.push_back(caseName);
-        if (impl != kOurs && std::find(implOrder_.begin(), implOrder_.end(), impl) == implOrder_.end())
+        if (impl != kOurs &&
+            std::find(implOrder_.begin(), implOrder_.end(), impl) == implOrder_.end())
             implOrder_.push_back(impl);
         Result &result = results_[caseName][impl];
         if (run.error_occurred) {
@@ -63,7 +64,8 @@ void CompareReporter::Finalize() {
         header += " " + impl + " µs | × |";
         rule += "---:|---:|";
     }
-    std::printf("\nMedians; × = the peer's time over ours.\n\n%s\n%s\n", header.c_str(), rule.c_str());
+    std::printf("\nMedians; × = the peer's time over ours.\n\n%s\n%s\n", header.c_str(),
+                rule.c_str());
     for (const std::string &caseName : caseOrder_) {
         const auto &row = results_[caseName];
         const auto oursIt = row.find(kOurs);
@@ -73,7 +75,9 @@ void CompareReporter::Finalize() {
         else if (ours.micros < 0) line += "— | |";
         else
             line += formatMicros(ours.micros) + " | " +
-                    (ours.stackBytes < 0 ? std::string("") : std::to_string(static_cast<long>(ours.stackBytes))) + " |";
+                    (ours.stackBytes < 0 ? std::string("")
+                                         : std::to_string(static_cast<long>(ours.stackBytes))) +
+                    " |";
         for (const std::string &impl : implOrder_) {
             const auto it = row.find(impl);
             if (it == row.end()) {

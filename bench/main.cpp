@@ -22,10 +22,12 @@ bool hasFlag(int argc, char **argv, const char *flag) {
 
 int main(int argc, char **argv) {
     std::vector<std::string> defaults;
-    if (!hasFlag(argc, argv, "--benchmark_repetitions")) defaults.push_back("--benchmark_repetitions=5");
+    if (!hasFlag(argc, argv, "--benchmark_repetitions"))
+        defaults.push_back("--benchmark_repetitions=5");
     if (!hasFlag(argc, argv, "--benchmark_report_aggregates_only"))
         defaults.push_back("--benchmark_report_aggregates_only=true");
-    if (!hasFlag(argc, argv, "--benchmark_min_time")) defaults.push_back("--benchmark_min_time=0.05");
+    if (!hasFlag(argc, argv, "--benchmark_min_time"))
+        defaults.push_back("--benchmark_min_time=0.05");
     std::vector<char *> args(argv, argv + argc);
     for (std::string &flag : defaults) args.push_back(flag.data());
     int count = static_cast<int>(args.size());

@@ -19,9 +19,9 @@ void addQrencode(const std::string &name, const QrencodeJob &job) {
         [job](int) {
             const QRecLevel level = static_cast<QRecLevel>(job.level);
             QRcode *code =
-                job.bytes ? QRcode_encodeData(static_cast<int>(job.data.size()),
-                                              reinterpret_cast<const unsigned char *>(job.data.data()),
-                                              0, level)
+                job.bytes ? QRcode_encodeData(
+                                static_cast<int>(job.data.size()),
+                                reinterpret_cast<const unsigned char *>(job.data.data()), 0, level)
                           : QRcode_encodeString(job.data.c_str(), 0, level,
                                                 job.kanji ? QR_MODE_KANJI : QR_MODE_8, 1);
             const bool ok = code != nullptr;

@@ -30,9 +30,9 @@ void addZint(const std::string &name, const char *peer, const ZintJob &job) {
         },
         [job](zint_symbol *symbol) {
             ZBarcode_Clear(symbol);
-            const int result = ZBarcode_Encode(
-                symbol, reinterpret_cast<const unsigned char *>(job.data.data()),
-                static_cast<int>(job.data.size()));
+            const int result =
+                ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(job.data.data()),
+                                static_cast<int>(job.data.size()));
             return result < ZINT_ERROR;
         },
         [](zint_symbol *symbol) { ZBarcode_Delete(symbol); });

@@ -29,7 +29,8 @@ size_t paintedDepth(const std::function<void()> &call) {
     pthread_t thread;
     if (pthread_attr_init(&attr) == 0) {
         if (pthread_attr_setstack(&attr, stack, kStackSize) == 0 &&
-            pthread_create(&thread, &attr, runCall, const_cast<std::function<void()> *>(&call)) == 0) {
+            pthread_create(&thread, &attr, runCall, const_cast<std::function<void()> *>(&call)) ==
+                0) {
             pthread_join(thread, nullptr);
             const unsigned char *bytes = static_cast<const unsigned char *>(stack);
             size_t untouched = 0;

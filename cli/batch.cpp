@@ -14,7 +14,8 @@ namespace {
 // {"symbology": "code128", "data": "Hello", "options": {"module": 2, "text": true}}
 // as the arguments of one subcommand; false with error set if it is not one.
 bool requestArguments(const Json &request, std::string &command, Args &args, std::string &error) {
-    if (!request.is_object() || !request.contains("symbology") || !request["symbology"].is_string()) {
+    if (!request.is_object() || !request.contains("symbology") ||
+        !request["symbology"].is_string()) {
         error = "a request is an object with \"symbology\", \"data\" and \"options\"";
         return false;
     }
@@ -55,8 +56,10 @@ bool requestArguments(const Json &request, std::string &command, Args &args, std
     args.push_back("--json");
     std::string data;
     if (request.contains("dataHex")) {
-        const std::string hex = request["dataHex"].is_string() ? request["dataHex"].get<std::string>() : "";
-        if (hex.size() % 2 != 0 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        const std::string hex =
+            request["dataHex"].is_string() ? request["dataHex"].get<std::string>() : "";
+        if (hex.size() % 2 != 0 ||
+            hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             error = "\"dataHex\" must be pairs of hex digits";
             return false;
         }
@@ -102,9 +105,10 @@ int runBatch(const std::string &path) {
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Outcome outcome = line.size() > kMaxInputBytes
-                              ? failure("", kExitRefused, "the line is longer than any request needs")
-                              : runRequest(line);
+        Outcome outcome =
+            line.size() > kMaxInputBytes
+                ? failure("", kExitRefused, "the line is longer than any request needs")
+                : runRequest(line);
         if (outcome.exitCode > worst) worst = outcome.exitCode;
         Json result = {{"line", number}};
         const Json body = outcomeJson(outcome);

@@ -32,8 +32,8 @@ const char *const kFooter =
 
 struct DataBarType {
     const char *name;
-    int code;      // linear symbology, or 51 for the stacked ones
-    int subtype;   // stacked sub-type, 0 for linear
+    int code;     // linear symbology, or 51 for the stacked ones
+    int subtype;  // stacked sub-type, 0 for linear
     const char *title;
 };
 
@@ -51,26 +51,27 @@ const DataBarType kTypes[] = {
 
 std::string explainLinear(int status) {
     switch (status) {
-    case BARSIZE_E_DATABAR_LENGTH: return "the data must be 13 digits";
-    case BARSIZE_E_DATABAR_DIGITS: return "the data must be digits only";
-    case BARSIZE_E_DATABAR_ELEMENT_STRING: return "the element string was rejected";
-    case BARSIZE_E_DATABAR_TOO_LONG: return "the data is longer than 255 bytes";
-    case BARSIZE_E_NULL_POINTER: return "no data";
-    default: return "the symbol could not be built from this data";
+        case BARSIZE_E_DATABAR_LENGTH: return "the data must be 13 digits";
+        case BARSIZE_E_DATABAR_DIGITS: return "the data must be digits only";
+        case BARSIZE_E_DATABAR_ELEMENT_STRING: return "the element string was rejected";
+        case BARSIZE_E_DATABAR_TOO_LONG: return "the data is longer than 255 bytes";
+        case BARSIZE_E_NULL_POINTER: return "no data";
+        default: return "the symbol could not be built from this data";
     }
 }
 
 std::string explainStacked(int status) {
     switch (status) {
-    case BARSIZE_E_STACKED_DATA:
-        return "the data was rejected (13 digits needed, or a bad element string), "
-               "or it does not fit the symbol";
-    case BARSIZE_E_STACKED_RASTER: return "the symbol's picture would be too large";
-    case BARSIZE_E_STACKED_TYPE: return "this symbol type cannot be built";
-    case BARSIZE_E_STACKED_LENGTH: return "the data is too long for the symbol type";
-    case BARSIZE_E_STACKED_LINE: return "a picture line would be too long";
-    case BARSIZE_E_STACKED_CHARACTER: return "the data holds a character the symbol cannot encode";
-    default: return "the symbol could not be built";
+        case BARSIZE_E_STACKED_DATA:
+            return "the data was rejected (13 digits needed, or a bad element string), "
+                   "or it does not fit the symbol";
+        case BARSIZE_E_STACKED_RASTER: return "the symbol's picture would be too large";
+        case BARSIZE_E_STACKED_TYPE: return "this symbol type cannot be built";
+        case BARSIZE_E_STACKED_LENGTH: return "the data is too long for the symbol type";
+        case BARSIZE_E_STACKED_LINE: return "a picture line would be too long";
+        case BARSIZE_E_STACKED_CHARACTER:
+            return "the data holds a character the symbol cannot encode";
+        default: return "the symbol could not be built";
     }
 }
 
@@ -90,8 +91,7 @@ void countRows(const Bitmap &picture, int separatorLines, int &rows, int &separa
             ++run;
         if (run < 13 * separatorLines)
             separators += run / separatorLines > 1 ? run / separatorLines : 1;
-        else
-            ++rows;
+        else ++rows;
         y += run;
     }
 }
@@ -107,10 +107,13 @@ Outcome runDatabar(const Args &args) {
     app.add_option("TYPE", typeName, "the DataBar type (see below)")->required();
     addCommonOptions(app, common);
     app.add_option("--module", module, "module width in dots, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))->option_text("N");
-    app.add_option("--row-width", rowWidth, "expanded-stacked: widest row in dots (0 = 141,\n"
-                                            "default; at most 640)")
-        ->check(CLI::Range(0, 640))->option_text("N");
+        ->check(CLI::Range(1, 8))
+        ->option_text("N");
+    app.add_option("--row-width", rowWidth,
+                   "expanded-stacked: widest row in dots (0 = 141,\n"
+                   "default; at most 640)")
+        ->check(CLI::Range(0, 640))
+        ->option_text("N");
     Outcome out;
     if (!parseArguments(app, "databar", args, common, out)) return out;
     const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
@@ -125,8 +128,8 @@ Outcome runDatabar(const Args &args) {
     out.json["symbology"] = type->title;
     out.json["type"] = type->name;
     addDataFields(out.json, data);
-    const bool expanded = type->code == BARSIZE_DATABAR_EXPANDED ||
-                          type->subtype == BARSIZE_SUB_EXPANDED_STACKED;
+    const bool expanded =
+        type->code == BARSIZE_DATABAR_EXPANDED || type->subtype == BARSIZE_SUB_EXPANDED_STACKED;
     if (!admitData(out, common.strict, type->code, type->subtype, data,
                    expanded ? elementStringWarnings(data) : std::vector<std::string>{}))
         return out;
@@ -145,7 +148,8 @@ Outcome runDatabar(const Args &args) {
         height = p.height;
         picture = bitmapFromRaster(p.bits, p.width, p.lines, p.bytesPerRow);
     } else {
-        const StackedParams params = {static_cast<uint16_t>(module), static_cast<uint16_t>(rowWidth)};
+        const StackedParams params = {static_cast<uint16_t>(module),
+                                      static_cast<uint16_t>(rowWidth)};
         int16_t w = 0, h = 0, s = 0;
         SymbolImage image = {};
         const int32_t result = getBarCodeWidth2D(data.data(), length, type->code, type->subtype,
@@ -182,7 +186,8 @@ Outcome runDatabar(const Args &args) {
     out.lines.push_back(std::to_string(rows) + (rows == 1 ? " row, " : " rows, ") +
                         std::to_string(separators) +
                         (separators == 1 ? " separator row" : " separator rows"));
-    if (!common.output.empty() && common.output != "-") out.lines.push_back("wrote " + common.output);
+    if (!common.output.empty() && common.output != "-")
+        out.lines.push_back("wrote " + common.output);
     return out;
 }
 

@@ -20,10 +20,10 @@ namespace {
 enum class Kind { Linear, Qr, Pdf417, Stacked };
 
 struct GalleryEntry {
-    const char *file;   // picture name without extension
+    const char *file;  // picture name without extension
     const char *title;
     Kind kind;
-    int code;           // linear symbology, QR model, PDF417 options or DataBar sub-type
+    int code;  // linear symbology, QR model, PDF417 options or DataBar sub-type
     const char *data;
 };
 
@@ -51,8 +51,7 @@ constexpr GalleryEntry kGallery[] = {
      "Receipt 12345: 2 coffees, 1 bagel. Total 9.40"},
     {"qr-model-1", "QR Code Model 1", Kind::Qr, 1, "BARSIZE MODEL 1"},
     {"qr-model-2", "QR Code Model 2", Kind::Qr, 2, "https://example.com/receipt/12345"},
-    {"databar-stacked", "GS1 DataBar Stacked", Kind::Stacked, BARSIZE_SUB_STACKED,
-     "0950110153000"},
+    {"databar-stacked", "GS1 DataBar Stacked", Kind::Stacked, BARSIZE_SUB_STACKED, "0950110153000"},
     {"databar-stacked-omni", "GS1 DataBar Stacked Omnidirectional", Kind::Stacked,
      BARSIZE_SUB_STACKED_OMNI, "0950110153000"},
     {"databar-expanded-stacked", "GS1 DataBar Expanded Stacked", Kind::Stacked,
@@ -61,8 +60,7 @@ constexpr GalleryEntry kGallery[] = {
 
 DrawnSymbol draw(const GalleryEntry &e) {
     switch (e.kind) {
-        case Kind::Linear:
-            return drawPrintedLinear(e.code, e.data, 2, 60, 2, 12);  // text below
+        case Kind::Linear: return drawPrintedLinear(e.code, e.data, 2, 60, 2, 12);  // text below
         case Kind::Qr: {
             const QrParams params = {static_cast<uint16_t>(e.code == 1 ? 49 : 50), 4, 49};
             return drawQrSymbol(e.data, params);
@@ -105,7 +103,8 @@ Outcome runGallery(const Args &args) {
     app.add_flag("--pbm", pbm, "also write each picture as PBM");
     app.add_flag("--json", json, "print one JSON object listing the pictures");
     app.add_option("--dpi", dpi, "printer resolution for millimetres (default 203)")
-        ->check(CLI::Range(1, 10000))->option_text("N");
+        ->check(CLI::Range(1, 10000))
+        ->option_text("N");
     CommonOptions unused;
     Outcome out;
     if (!parseArguments(app, "gallery", args, unused, out)) return out;
@@ -127,9 +126,10 @@ Outcome runGallery(const Args &args) {
         }
         const int quiet = 4 * drawn.moduleDots;
         const std::string base = dir + "/" + e.file;
-        if (!writeImage(base + ".png", "", drawn.picture, drawn.scale, drawn.scale, quiet, quiet, error) ||
-            (pbm && !writeImage(base + ".pbm", "", drawn.picture, drawn.scale, drawn.scale, quiet, quiet,
-                                error))) {
+        if (!writeImage(base + ".png", "", drawn.picture, drawn.scale, drawn.scale, quiet, quiet,
+                        error) ||
+            (pbm && !writeImage(base + ".pbm", "", drawn.picture, drawn.scale, drawn.scale, quiet,
+                                quiet, error))) {
             setFailure(out, kExitRefused, error);
             return out;
         }
@@ -143,8 +143,10 @@ Outcome runGallery(const Args &args) {
         std::snprintf(line, sizeof line, "%-38s %5ld x %-5ld dots  %s.png", e.title, drawn.width,
                       drawn.height, e.file);
         out.lines.push_back(line);
-        pictures.push_back({{"file", std::string(e.file) + ".png"}, {"title", e.title},
-                            {"width", drawn.width}, {"height", drawn.height}});
+        pictures.push_back({{"file", std::string(e.file) + ".png"},
+                            {"title", e.title},
+                            {"width", drawn.width},
+                            {"height", drawn.height}});
     }
     std::ofstream html(dir + "/index.html");
     html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>barsize gallery</title>\n"

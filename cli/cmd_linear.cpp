@@ -15,8 +15,7 @@ namespace barsize::cli {
 
 namespace {
 
-const char *const kWidthText =
-    "Width in printer dots of a linear barcode, without quiet zones.";
+const char *const kWidthText = "Width in printer dots of a linear barcode, without quiet zones.";
 const char *const kRenderText =
     "Draws a linear barcode, one picture pixel per printer dot, to FILE (.png,\n"
     ".svg or .pbm; '-' for stdout) and prints the width of its bars in dots.\n"
@@ -60,27 +59,35 @@ Outcome runLinear(const Args &args, bool render) {
     bool text = false, gs1 = false;
     app.add_option("SYMBOLOGY", symbologyText, "the symbology (see below)")->required();
     addCommonOptions(app, common, render);
-    app.add_option("--module", module, "module (narrow bar) width in dots: 2 to 6 (default 2);\n"
-                                       "GS1 DataBar 1 to 8 (default 3)")->option_text("N");
+    app.add_option("--module", module,
+                   "module (narrow bar) width in dots: 2 to 6 (default 2);\n"
+                   "GS1 DataBar 1 to 8 (default 3)")
+        ->option_text("N");
     app.add_option("--hri", hri, "HRI text position: 0 none (default), 1 above, 2 below,\n3 both")
         ->option_text("N");
-    app.add_option("--hri-char", hriChar, "HRI character width: 0 (12 dots, default), 1 (9),\n"
-                                          "2 (8), or 6 to 32 dots")->option_text("N");
+    app.add_option("--hri-char", hriChar,
+                   "HRI character width: 0 (12 dots, default), 1 (9),\n"
+                   "2 (8), or 6 to 32 dots")
+        ->option_text("N");
     if (!render) {
-        app.add_option("--measure", measureText, "max (0, default): larger of bars and text;\n"
-                                                 "bars (1); text (2)")
+        app.add_option("--measure", measureText,
+                       "max (0, default): larger of bars and text;\n"
+                       "bars (1); text (2)")
             ->check(CLI::IsMember({"max", "bars", "text", "0", "1", "2"}))
             ->option_text("M");
     } else {
         app.add_option("--height", height, "bar height of the picture in dots (default 80)")
-            ->check(CLI::Range(1, 4000))->option_text("N");
+            ->check(CLI::Range(1, 4000))
+            ->option_text("N");
     }
-    app.add_flag("--text", text, "Code 128: DATA is plain text; the tool writes the shortest\nsymbol");
+    app.add_flag("--text", text,
+                 "Code 128: DATA is plain text; the tool writes the shortest\nsymbol");
     app.add_flag("--gs1", gs1, "Code 128: DATA is a GS1 element string (FNC1 added)");
     Outcome out;
     if (!parseArguments(app, command, args, common, out)) return out;
-    const long measure = measureText == "max" || measureText == "0" ? 0
-                       : measureText == "bars" || measureText == "1" ? 1 : 2;
+    const long measure = measureText == "max" || measureText == "0"    ? 0
+                         : measureText == "bars" || measureText == "1" ? 1
+                                                                       : 2;
 
     const int symbology = symbologyFromName(symbologyText);
     if (symbology < 0) {
@@ -89,8 +96,9 @@ Outcome runLinear(const Args &args, bool render) {
     }
     const bool dataBar = symbology >= 75 && symbology <= 78;
     if (!(symbology <= 8 || dataBar)) {
-        setFailure(out, kExitUsage, symbologyName(symbology) +
-                                        " is not a linear symbology (see barsize qr, pdf417, databar)");
+        setFailure(out, kExitUsage,
+                   symbologyName(symbology) +
+                       " is not a linear symbology (see barsize qr, pdf417, databar)");
         return out;
     }
     if ((text || gs1) && symbology != BARSIZE_CODE128) {
@@ -136,9 +144,9 @@ Outcome runLinear(const Args &args, bool render) {
     if (symbology == BARSIZE_DATABAR_EXPANDED || gs1) warnings = elementStringWarnings(data);
     if (!admitData(out, common.strict, symbology, 0, encoded, warnings)) return out;
 
-    const int32_t result = getBarCodeWidth(encoded.data(), static_cast<int32_t>(encoded.size()),
-                                           symbology, module, hri, hriChar,
-                                           static_cast<int32_t>(measure));
+    const int32_t result =
+        getBarCodeWidth(encoded.data(), static_cast<int32_t>(encoded.size()), symbology, module,
+                        hri, hriChar, static_cast<int32_t>(measure));
     if (result < 0) {
         setRefusal(out, result, explainLinearStatus(symbology, result, encoded));
         // Parameter statuses are the caller's mistake, not the data's.
@@ -161,7 +169,8 @@ Outcome runLinear(const Args &args, bool render) {
     if (!common.output.empty()) {
         static const int kHriDots[] = {12, 9, 8};
         const int charDots = hriChar >= 0 && hriChar <= 2 ? kHriDots[hriChar] : hriChar;
-        const DrawnSymbol drawn = drawPrintedLinear(symbology, encoded, module, height, hri, charDots);
+        const DrawnSymbol drawn =
+            drawPrintedLinear(symbology, encoded, module, height, hri, charDots);
         const int quiet = (common.quietZone < 0 ? 10 : common.quietZone) * drawn.moduleDots;
         std::string error;
         if (drawn.status != 0 ||

@@ -37,25 +37,36 @@ Outcome runPdf417(const Args &args) {
     CLI::App app(kDescription, "barsize pdf417");
     describe(app, kDescription, kDataHelp);
     CommonOptions common;
-    int columns = 0, rows = 0, module = defaultModuleWidth(BARSIZE_PDF417), rowHeight = 3, level = 1,
-        ratio = 0;
+    int columns = 0, rows = 0, module = defaultModuleWidth(BARSIZE_PDF417), rowHeight = 3,
+        level = 1, ratio = 0;
     bool truncated = false;
     addCommonOptions(app, common);
     app.add_option("--columns", columns, "data columns, 1 to 30; 0 = automatic (default)")
-        ->check(CLI::Range(0, 30))->option_text("N");
-    app.add_option("--rows", rows, "rows, 3 to 90; 0 = automatic (default). With both\n"
-                                   "--columns and --rows the layout is fixed")
-        ->check(CLI::Range(0, 90))->option_text("N");
+        ->check(CLI::Range(0, 30))
+        ->option_text("N");
+    app.add_option("--rows", rows,
+                   "rows, 3 to 90; 0 = automatic (default). With both\n"
+                   "--columns and --rows the layout is fixed")
+        ->check(CLI::Range(0, 90))
+        ->option_text("N");
     app.add_option("--module", module, "module width in dots, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))->option_text("N");
+        ->check(CLI::Range(1, 8))
+        ->option_text("N");
     app.add_option("--row-height", rowHeight, "row height in module widths, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))->option_text("N");
-    CLI::Option *levelOption = app.add_option("--level", level, "error-correction level 0 to 8 (default 1)")
-        ->check(CLI::Range(0, 8))->option_text("N");
-    app.add_option("--ratio", ratio, "error correction as a share of the data instead of a\n"
-                                     "level: 10 to 400 percent, in steps of 10")
-        ->check(CLI::Range(10, 400))->excludes(levelOption)->option_text("PERCENT");
-    app.add_flag("--truncated", truncated, "truncated symbol (no right row indicator, one-bar stop)");
+        ->check(CLI::Range(1, 8))
+        ->option_text("N");
+    CLI::Option *levelOption =
+        app.add_option("--level", level, "error-correction level 0 to 8 (default 1)")
+            ->check(CLI::Range(0, 8))
+            ->option_text("N");
+    app.add_option("--ratio", ratio,
+                   "error correction as a share of the data instead of a\n"
+                   "level: 10 to 400 percent, in steps of 10")
+        ->check(CLI::Range(10, 400))
+        ->excludes(levelOption)
+        ->option_text("PERCENT");
+    app.add_flag("--truncated", truncated,
+                 "truncated symbol (no right row indicator, one-bar stop)");
     Outcome out;
     if (!parseArguments(app, "pdf417", args, common, out)) return out;
     if (rows > 0 && rows < 3) {
@@ -74,8 +85,10 @@ Outcome runPdf417(const Args &args) {
     if (!admitData(out, common.strict, BARSIZE_PDF417, 0, data, {})) return out;
 
     const bool byRatio = ratio != 0;
-    const Pdf417Params params = {static_cast<uint16_t>(columns), static_cast<uint16_t>(rows),
-                                 static_cast<uint16_t>(module), static_cast<uint16_t>(rowHeight),
+    const Pdf417Params params = {static_cast<uint16_t>(columns),
+                                 static_cast<uint16_t>(rows),
+                                 static_cast<uint16_t>(module),
+                                 static_cast<uint16_t>(rowHeight),
                                  static_cast<uint16_t>(byRatio ? 1 : 0),
                                  static_cast<uint16_t>(byRatio ? ratio / 10 : level),
                                  static_cast<uint16_t>(truncated ? 1 : 0)};
@@ -108,8 +121,8 @@ Outcome runPdf417(const Args &args) {
     out.json["rowHeight"] = s.rowHeightDots;
     if (!common.output.empty()) out.json["file"] = common.output;
 
-    out.lines.push_back(summaryLine(std::string("PDF417 ") + type, data, drawn.width, drawn.height,
-                                    common.dpi));
+    out.lines.push_back(
+        summaryLine(std::string("PDF417 ") + type, data, drawn.width, drawn.height, common.dpi));
     out.lines.push_back(std::to_string(s.rows) + " rows x " + std::to_string(s.dataColumns) +
                         " data columns, error-correction level " + std::to_string(s.level) +
                         (byRatio ? " (ratio " + std::to_string(ratio) + " %)" : ""));
@@ -122,7 +135,8 @@ Outcome runPdf417(const Args &args) {
     out.lines.push_back("the width counts " +
                         std::to_string(drawn.width - s.widthModules * s.moduleWidth) +
                         " dots beyond the modules");
-    if (!common.output.empty() && common.output != "-") out.lines.push_back("wrote " + common.output);
+    if (!common.output.empty() && common.output != "-")
+        out.lines.push_back("wrote " + common.output);
     return out;
 }
 

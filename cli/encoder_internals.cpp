@@ -19,15 +19,16 @@ QrFacts lastQrFacts() {
     for (int i = 0; i < s.segmentCount; ++i) {
         const qrcode::QrSegment &seg = s.segments[i];
         facts.segments.push_back({kModeNames[seg.mode],
-                                  seg.mode == qrcode::Kanji ? seg.length / 2 : seg.length, seg.length});
+                                  seg.mode == qrcode::Kanji ? seg.length / 2 : seg.length,
+                                  seg.length});
     }
     return facts;
 }
 
 Pdf417Facts lastPdf417Facts() {
     const pdf417::Pdf417Summary &s = api::lastPdf417Result();
-    return {s.rows, s.dataColumns, s.level, s.symbolType, s.dataCodewords, s.padCodewords,
-            s.ecCodewords, s.widthModules, s.moduleWidth, s.rowHeightDots};
+    return {s.rows,         s.dataColumns, s.level,        s.symbolType,  s.dataCodewords,
+            s.padCodewords, s.ecCodewords, s.widthModules, s.moduleWidth, s.rowHeightDots};
 }
 
 }  // namespace barsize::cli

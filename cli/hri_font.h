@@ -24,7 +24,8 @@ struct Canvas {
     int height = 0;
     std::vector<uint8_t> dark;
     void set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) dark[static_cast<size_t>(y) * width + x] = 1;
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            dark[static_cast<size_t>(y) * width + x] = 1;
     }
 };
 

@@ -45,8 +45,10 @@ std::string code128Text(const std::string &data) {
         if (c == '{' && i + 1 < data.size()) {
             const char e = data[++i];
             if (e >= 'A' && e <= 'C') set = inEffect = e;
-            else if (e == 'S') { inEffect = inEffect == 'A' ? 'B' : 'A'; continue; }
-            else if (e == '{') out.push_back('{');
+            else if (e == 'S') {
+                inEffect = inEffect == 'A' ? 'B' : 'A';
+                continue;
+            } else if (e == '{') out.push_back('{');
             inEffect = set;
             continue;
         }
@@ -80,32 +82,34 @@ std::string code93Text(const std::string &data) {
 HriLayout hriLayout(int symbology, const std::string &data) {
     HriLayout l;
     switch (symbology) {
-    case BARSIZE_UPC_A:
-        l = {13, 3, 3, withCheckDigit(data, 12), {{0, 10}, {45, 50}, {85, 95}}};
-        break;
-    case BARSIZE_UPC_E:
-        l = {6, 3, 6, upcESix(withCheckDigit(data, 12)), {{0, 3}, {45, 51}}};
-        break;
-    case BARSIZE_EAN13:
-        l = {14, 3, 6, withCheckDigit(data, 13), {{0, 3}, {45, 50}, {92, 95}}};
-        break;
-    case BARSIZE_EAN8:
-        l = {14, 3, 6, withCheckDigit(data, 8), {{0, 3}, {31, 36}, {64, 67}}};
-        break;
-    case BARSIZE_CODE39: l = {static_cast<int>(data.size()) + 2, 0, 0, "*" + data + "*", {}}; break;
-    case BARSIZE_ITF: l = {static_cast<int>(data.size()), 4, 4, data, {}}; break;
-    case BARSIZE_CODABAR: l = {static_cast<int>(data.size()), 0, 0, data, {}}; break;
-    case BARSIZE_CODE93: {
-        const std::string text = code93Text(data);
-        l = {static_cast<int>(text.size()), 0, 0, text, {}};
-        break;
-    }
-    case BARSIZE_CODE128: {
-        const std::string text = code128Text(data);
-        l = {static_cast<int>(text.size()), 11, 13, text, {}};
-        break;
-    }
-    default: return l;
+        case BARSIZE_UPC_A:
+            l = {13, 3, 3, withCheckDigit(data, 12), {{0, 10}, {45, 50}, {85, 95}}};
+            break;
+        case BARSIZE_UPC_E:
+            l = {6, 3, 6, upcESix(withCheckDigit(data, 12)), {{0, 3}, {45, 51}}};
+            break;
+        case BARSIZE_EAN13:
+            l = {14, 3, 6, withCheckDigit(data, 13), {{0, 3}, {45, 50}, {92, 95}}};
+            break;
+        case BARSIZE_EAN8:
+            l = {14, 3, 6, withCheckDigit(data, 8), {{0, 3}, {31, 36}, {64, 67}}};
+            break;
+        case BARSIZE_CODE39:
+            l = {static_cast<int>(data.size()) + 2, 0, 0, "*" + data + "*", {}};
+            break;
+        case BARSIZE_ITF: l = {static_cast<int>(data.size()), 4, 4, data, {}}; break;
+        case BARSIZE_CODABAR: l = {static_cast<int>(data.size()), 0, 0, data, {}}; break;
+        case BARSIZE_CODE93: {
+            const std::string text = code93Text(data);
+            l = {static_cast<int>(text.size()), 0, 0, text, {}};
+            break;
+        }
+        case BARSIZE_CODE128: {
+            const std::string text = code128Text(data);
+            l = {static_cast<int>(text.size()), 11, 13, text, {}};
+            break;
+        }
+        default: return l;
     }
     l.text = fit(l.text, l.cells);
     return l;
@@ -115,7 +119,8 @@ std::vector<int> hriLefts(const HriLayout &layout, int moduleDots, int barDots) 
     std::vector<int> lefts;
     if (layout.cells <= 0) return lefts;
     const int pitch =
-        (barDots - moduleDots * layout.leftModules - moduleDots * layout.rightModules) / layout.cells;
+        (barDots - moduleDots * layout.leftModules - moduleDots * layout.rightModules) /
+        layout.cells;
     for (int k = 0; k < layout.cells; ++k)
         lefts.push_back(moduleDots * layout.leftModules + k * pitch + pitch / 2);
     return lefts;

@@ -46,8 +46,11 @@ bool applyEscapes(const std::string &in, std::string &out, std::string &error) {
             continue;
         }
         const char next = i + 1 < in.size() ? in[i + 1] : '\0';
-        const char simple = next == '\\' ? '\\' : next == 'n' ? '\n' : next == 't' ? '\t'
-                          : next == 'r' ? '\r' : '\0';
+        const char simple = next == '\\'  ? '\\'
+                            : next == 'n' ? '\n'
+                            : next == 't' ? '\t'
+                            : next == 'r' ? '\r'
+                                          : '\0';
         if (simple != '\0') {
             out.push_back(simple);
             ++i;
@@ -56,8 +59,8 @@ bool applyEscapes(const std::string &in, std::string &out, std::string &error) {
             out.push_back(static_cast<char>(hexDigit(in[i + 2]) * 16 + hexDigit(in[i + 3])));
             i += 3;
         } else {
-            error = "bad escape at byte " + std::to_string(i) +
-                    " (use \\xNN, \\n, \\t, \\r or \\\\)";
+            error =
+                "bad escape at byte " + std::to_string(i) + " (use \\xNN, \\n, \\t, \\r or \\\\)";
             return false;
         }
     }
@@ -69,7 +72,7 @@ bool readData(const CommonOptions &options, std::string &data, Outcome &outcome)
     if (options.dataGiven) {
         if (!options.file.empty()) {
             setFailure(outcome, kExitUsage,
-                              "give the data either as an argument or with --file, not both");
+                       "give the data either as an argument or with --file, not both");
             return false;
         }
         raw = options.data;
@@ -82,7 +85,7 @@ bool readData(const CommonOptions &options, std::string &data, Outcome &outcome)
         FILE *in = std::fopen(options.file.c_str(), "rb");
         if (in == nullptr) {
             setFailure(outcome, kExitUsage,
-                              "cannot read " + options.file + ": " + std::strerror(errno));
+                       "cannot read " + options.file + ": " + std::strerror(errno));
             return false;
         }
         const bool ok = readStream(in, kMaxInputBytes, raw, error);
@@ -97,8 +100,8 @@ bool readData(const CommonOptions &options, std::string &data, Outcome &outcome)
     }
     if (raw.size() > kMaxInputBytes) {
         setFailure(outcome, kExitRefused,
-                          "the input is longer than " + std::to_string(kMaxInputBytes) +
-                              " bytes, more than any symbology takes");
+                   "the input is longer than " + std::to_string(kMaxInputBytes) +
+                       " bytes, more than any symbology takes");
         return false;
     }
     if (!options.escapes) {

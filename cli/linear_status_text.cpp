@@ -14,10 +14,8 @@ namespace {
 // A byte as a person reads it: 'a', or \xNN when it is not printable.
 std::string shownByte(unsigned char byte) {
     char text[8];
-    if (byte >= 32 && byte <= 126)
-        std::snprintf(text, sizeof text, "'%c'", byte);
-    else
-        std::snprintf(text, sizeof text, "\\x%02X", byte);
+    if (byte >= 32 && byte <= 126) std::snprintf(text, sizeof text, "'%c'", byte);
+    else std::snprintf(text, sizeof text, "\\x%02X", byte);
     return text;
 }
 
@@ -78,10 +76,8 @@ std::string code128Text(int status, const std::string &data) {
     if (values.failedInEscape) {
         const unsigned char byte = static_cast<unsigned char>(data[index]);
         std::string escape = "{";
-        if (byte >= 32 && byte <= 126)
-            escape.push_back(static_cast<char>(byte));
-        else
-            escape += shownByte(byte);
+        if (byte >= 32 && byte <= 126) escape.push_back(static_cast<char>(byte));
+        else escape += shownByte(byte);
         return "Code 128 escape " + escape + " at byte " + std::to_string(index - 1) +
                " is not allowed in set " + setName;
     }
@@ -104,7 +100,8 @@ std::string explainLinearStatus(int symbology, int status, const std::string &da
     }
     if (databar) {
         switch (status) {
-            case -12: return name + " data must be 13 digits (" + std::to_string(data.size()) + " given)";
+            case -12:
+                return name + " data must be 13 digits (" + std::to_string(data.size()) + " given)";
             case -20: return name + " data must be digits only";
             case -15: return name + ": the element string was rejected";
             case -1: return name + ": the symbol could not be built from this data";
@@ -118,16 +115,14 @@ std::string explainLinearStatus(int symbology, int status, const std::string &da
         case -22:
         case -23:
         case -24:
-        case -26:
-            return name + " data holds a non-digit: " + at(data, firstNonDigit(data));
+        case -26: return name + " data holds a non-digit: " + at(data, firstNonDigit(data));
         case -25:
             return name + " data holds a character outside its set: " +
                    at(data, firstOutside(data, linear::kCode39Characters));
         case -27:
             return name + " data holds a character outside its set: " +
                    at(data, firstOutside(data, linear::kCodabarCharacters));
-        case -28:
-            return name + " data holds a byte above 127: " + at(data, firstAbove127(data));
+        case -28: return name + " data holds a byte above 127: " + at(data, firstAbove127(data));
         case -32:
             return "UPC-E: " + data +
                    " cannot be zero-suppressed (number system 0 only, with its zeros where "

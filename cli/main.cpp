@@ -31,7 +31,9 @@ std::string usage() {
         "       barsize --version | --help\n\n"
         "Tells how wide (and for 2D symbols how tall) a barcode prints, in printer\n"
         "dots, and draws it. Commands:\n";
-    for (const Command &c : kCommands) text += "  " + std::string(c.name) + std::string(9 - std::strlen(c.name), ' ') + c.summary + "\n";
+    for (const Command &c : kCommands)
+        text += "  " + std::string(c.name) + std::string(9 - std::strlen(c.name), ' ') + c.summary +
+                "\n";
     text +=
         "\n--batch reads one request per line, e.g.\n"
         "  {\"symbology\": \"code128\", \"data\": \"Hello\", \"options\": {\"text\": true}}\n"
@@ -58,7 +60,8 @@ int main(int argc, char **argv) {
         return kExitOk;
     }
     if (first == "--batch" || first.rfind("--batch=", 0) == 0) {
-        const std::string path = first == "--batch" ? (all.size() > 1 ? all[1] : "") : first.substr(8);
+        const std::string path =
+            first == "--batch" ? (all.size() > 1 ? all[1] : "") : first.substr(8);
         if (path.empty() || all.size() > (first == "--batch" ? 2u : 1u)) {
             std::fprintf(stderr, "barsize: --batch takes one FILE ('-' for stdin)\n");
             return kExitUsage;
@@ -67,9 +70,10 @@ int main(int argc, char **argv) {
     }
     for (const Command &c : kCommands)
         if (first == c.name) return printOutcome(c.run(Args(all.begin() + 1, all.end())));
-    Outcome outcome = failure("", kExitUsage,
-                              first.empty() ? "missing COMMAND (see barsize --help)"
-                                            : "unknown command '" + first + "' (see barsize --help)");
+    Outcome outcome =
+        failure("", kExitUsage,
+                first.empty() ? "missing COMMAND (see barsize --help)"
+                              : "unknown command '" + first + "' (see barsize --help)");
     outcome.wantsJson = jsonRequested(all);
     return printOutcome(outcome);
 }

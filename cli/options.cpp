@@ -19,12 +19,14 @@ void addCommonOptions(CLI::App &app, CommonOptions &o, bool picture) {
     app.add_flag("--escapes", o.escapes, "read \\xNN, \\n, \\t, \\r and \\\\ in the data");
     app.add_flag("--json", o.json, "print one JSON object with every figure");
     app.add_flag("--strict", o.strict,
-                 "refuse data that draws a warning (a bad check digit,\nGS1 field or date, digits as bytes in Code 128 set C)");
+                 "refuse data that draws a warning (a bad check digit,\nGS1 field or date, digits "
+                 "as bytes in Code 128 set C)");
     app.add_option("--dpi", o.dpi, "printer resolution for millimetres (default 203)")
         ->check(CLI::Range(1, 10000))
         ->option_text("N");
     if (!picture) return;
-    app.add_option("-o,--output", o.output, "write the symbol to FILE (.png, .svg, .pbm; '-' stdout)")
+    app.add_option("-o,--output", o.output,
+                   "write the symbol to FILE (.png, .svg, .pbm; '-' stdout)")
         ->option_text("FILE");
     app.add_option("--format", o.format, "picture format when the name does not say: png, svg, pbm")
         ->check(CLI::IsMember({"png", "svg", "pbm"}))

@@ -11,16 +11,16 @@
 namespace barsize::cli {
 
 struct CommonOptions {
-    std::string data;        // DATA operand
+    std::string data;  // DATA operand
     bool dataGiven = false;
-    std::string file;        // --file PATH ("-" = stdin)
-    bool escapes = false;    // --escapes: \xNN \n \t \r \\ in the data
-    bool json = false;       // --json
-    std::string output;      // -o FILE ("-" = stdout)
-    std::string format;      // --format png|svg|pbm (default: from the file name)
-    int quietZone = -1;      // --quiet-zone N (modules); -1 = the subcommand's default
-    int dpi = 203;           // --dpi N
-    bool strict = false;     // --strict: warnings refuse the data
+    std::string file;      // --file PATH ("-" = stdin)
+    bool escapes = false;  // --escapes: \xNN \n \t \r \\ in the data
+    bool json = false;     // --json
+    std::string output;    // -o FILE ("-" = stdout)
+    std::string format;    // --format png|svg|pbm (default: from the file name)
+    int quietZone = -1;    // --quiet-zone N (modules); -1 = the subcommand's default
+    int dpi = 203;         // --dpi N
+    bool strict = false;   // --strict: warnings refuse the data
 };
 
 // Adds DATA (after `before` operands) and the common options to a

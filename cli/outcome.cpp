@@ -23,8 +23,8 @@ Json outcomeJson(const Outcome &outcome) {
         if (!outcome.warnings.empty()) json["warnings"] = outcome.warnings;
         return json;
     }
-    Json json = {{"command", outcome.command}, {"error", outcome.error},
-                 {"exitCode", outcome.exitCode}};
+    Json json = {
+        {"command", outcome.command}, {"error", outcome.error}, {"exitCode", outcome.exitCode}};
     for (const auto &item : outcome.json.items()) json[item.key()] = item.value();
     if (!outcome.warnings.empty()) json["warnings"] = outcome.warnings;
     return json;
@@ -62,11 +62,23 @@ bool isValidUtf8(const std::string &text) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         int follow = 0;
         unsigned min = 0, code = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { follow = 1; min = 0x80; code = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { follow = 2; min = 0x800; code = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { follow = 3; min = 0x10000; code = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+            min = 0x80;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            min = 0x800;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            min = 0x10000;
+            code = c & 0x07;
+        } else return false;
         for (int k = 1; k <= follow; ++k) {
             if (i + static_cast<size_t>(k) >= text.size()) return false;
             const unsigned char d = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
@@ -118,8 +130,8 @@ std::string printable(const std::string &data) {
     return out;
 }
 
-std::string summaryLine(const std::string &title, const std::string &data, long width,
-                        long height, int dpi) {
+std::string summaryLine(const std::string &title, const std::string &data, long width, long height,
+                        int dpi) {
     std::string shown = printable(data);
     if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
     std::string line = title + " \"" + shown + "\": ";

@@ -27,7 +27,7 @@ struct Outcome {
     Json json = Json::object();         // every figure, for --json
     std::string helpText;               // --help: printed alone on stdout
     bool wantsJson = false;
-    bool pictureOnStdout = false;       // -o -: the summary goes to stderr
+    bool pictureOnStdout = false;  // -o -: the summary goes to stderr
 };
 
 // A usage error (exit 2) or refusal (exit 1) with its message.
@@ -54,8 +54,8 @@ std::string printable(const std::string &data);
 
 // TITLE "DATA": W x H dots (w x h mm at D dpi), or with height < 0
 // TITLE "DATA": W dots wide (w mm at D dpi). Long data is shortened.
-std::string summaryLine(const std::string &title, const std::string &data, long width,
-                        long height, int dpi);
+std::string summaryLine(const std::string &title, const std::string &data, long width, long height,
+                        int dpi);
 
 // The fields every successful --json object starts with.
 void addSizeFields(Json &json, long width, long height, int dpi);

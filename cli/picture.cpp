@@ -52,9 +52,9 @@ bool writePng(FILE *out, const Layout &l) {
         return false;
     }
     png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(l.width()), static_cast<png_uint_32>(l.height()),
-                 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(l.width()),
+                 static_cast<png_uint_32>(l.height()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<uint8_t> row(static_cast<size_t>((l.width() + 7) / 8));
     for (int y = 0; y < l.height(); ++y) {

@@ -25,9 +25,9 @@ DrawnSymbol draw2D(const std::string &data, int symbology, int subtype, const vo
     DrawnSymbol drawn;
     int16_t width = 0, height = 0, status = 0;
     SymbolImage image = {};
-    const int32_t result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
-                                             symbology, subtype, params, &width, &height,
-                                             &status, &image);
+    const int32_t result =
+        getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), symbology, subtype,
+                          params, &width, &height, &status, &image);
     if (result != 0) {
         drawn.status = status != 0 ? status : result;
         return drawn;
@@ -45,8 +45,8 @@ DrawnSymbol draw2D(const std::string &data, int symbology, int subtype, const vo
 DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleWidth,
                              int barHeight) {
     DrawnSymbol drawn;
-    const int32_t width = getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()),
-                                          symbology, moduleWidth, 0, 0, 1);
+    const int32_t width = getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
+                                          moduleWidth, 0, 0, 1);
     if (width < 0) {
         drawn.status = width;
         return drawn;
@@ -78,8 +78,8 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
     constexpr int kGap = 2;  // dots between bars and text
     const int guardReach = below ? cell.height / 2 : 5 * moduleWidth;
     const int barsTop = above ? cell.height + kGap : 0;
-    const int underBars = std::max(layout.longBars.empty() ? 0 : guardReach,
-                                   below ? kGap + cell.height : 0);
+    const int underBars =
+        std::max(layout.longBars.empty() ? 0 : guardReach, below ? kGap + cell.height : 0);
 
     hri::Canvas canvas;
     canvas.width = std::max(bars, lefts.empty() ? 0 : lefts.back() + cell.width);

@@ -14,11 +14,21 @@ struct Name {
 };
 
 constexpr Name kNames[] = {
-    {"upca", 0, "UPC-A"},          {"upc-a", 0, "UPC-A"},       {"upce", 1, "UPC-E"},
-    {"upc-e", 1, "UPC-E"},         {"ean13", 2, "EAN-13"},      {"ean-13", 2, "EAN-13"},
-    {"ean8", 3, "EAN-8"},          {"ean-8", 3, "EAN-8"},       {"code39", 4, "Code 39"},
-    {"itf", 5, "ITF"},             {"codabar", 6, "Codabar"},   {"code93", 7, "Code 93"},
-    {"code128", 8, "Code 128"},    {"pdf417", 48, "PDF417"},    {"qr", 49, "QR Code"},
+    {"upca", 0, "UPC-A"},
+    {"upc-a", 0, "UPC-A"},
+    {"upce", 1, "UPC-E"},
+    {"upc-e", 1, "UPC-E"},
+    {"ean13", 2, "EAN-13"},
+    {"ean-13", 2, "EAN-13"},
+    {"ean8", 3, "EAN-8"},
+    {"ean-8", 3, "EAN-8"},
+    {"code39", 4, "Code 39"},
+    {"itf", 5, "ITF"},
+    {"codabar", 6, "Codabar"},
+    {"code93", 7, "Code 93"},
+    {"code128", 8, "Code 128"},
+    {"pdf417", 48, "PDF417"},
+    {"qr", 49, "QR Code"},
     {"databar-stacked-2d", 51, "GS1 DataBar stacked"},
     {"databar-omni", 75, "GS1 DataBar Omnidirectional"},
     {"databar-truncated", 76, "GS1 DataBar Truncated"},
@@ -34,7 +44,8 @@ const char *const kLinearSymbologyNames =
 
 int symbologyFromName(const std::string &name) {
     std::string key;
-    for (char c : name) key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : name)
+        key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     if (!key.empty() && std::isdigit(static_cast<unsigned char>(key[0]))) {
         char *end = nullptr;
         const long code = std::strtol(key.c_str(), &end, 10);

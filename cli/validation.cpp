@@ -76,8 +76,8 @@ void checkElement(const std::string &ai, const std::string &value, std::vector<s
         allDigits(value.substr(0, value.size() - 1)))
         return;
     if (rule->fixedLength != 0 && length != rule->fixedLength) {
-        out.push_back(where + " must be " + std::to_string(rule->fixedLength) + " characters, not " +
-                      std::to_string(length));
+        out.push_back(where + " must be " + std::to_string(rule->fixedLength) +
+                      " characters, not " + std::to_string(length));
         return;
     }
     if (length > rule->maxLength || length == 0) {
@@ -92,8 +92,8 @@ void checkElement(const std::string &ai, const std::string &value, std::vector<s
     if (rule->kind == Kind::Checked) {
         const char expected = gs1CheckDigit(value.substr(0, value.size() - 1));
         if (value.back() != expected)
-            out.push_back(where + " has check digit " + value.back() + ", the digits before it give " +
-                          expected);
+            out.push_back(where + " has check digit " + value.back() +
+                          ", the digits before it give " + expected);
     } else if (rule->kind == Kind::Date) {
         const std::string problem = dateProblem(value);
         if (!problem.empty()) out.push_back(where + ": " + problem);
@@ -115,17 +115,29 @@ std::vector<std::string> checkDigitWarnings(int symbology, const std::string &da
     size_t full = 0;
     const char *name = "";
     switch (symbology) {
-    case BARSIZE_UPC_A: full = 12; name = "UPC-A"; break;
-    case BARSIZE_UPC_E: full = 12; name = "UPC-E"; break;
-    case BARSIZE_EAN13: full = 13; name = "EAN-13"; break;
-    case BARSIZE_EAN8: full = 8; name = "EAN-8"; break;
-    default: return {};
+        case BARSIZE_UPC_A:
+            full = 12;
+            name = "UPC-A";
+            break;
+        case BARSIZE_UPC_E:
+            full = 12;
+            name = "UPC-E";
+            break;
+        case BARSIZE_EAN13:
+            full = 13;
+            name = "EAN-13";
+            break;
+        case BARSIZE_EAN8:
+            full = 8;
+            name = "EAN-8";
+            break;
+        default: return {};
     }
     if (data.size() != full || !allDigits(data)) return {};
     const char expected = gs1CheckDigit(data.substr(0, full - 1));
     if (data.back() == expected) return {};
-    return {std::string(name) + " check digit is " + data.back() + ", but the digits before it give " +
-            expected + " (no scanner reads the symbol)"};
+    return {std::string(name) + " check digit is " + data.back() +
+            ", but the digits before it give " + expected + " (no scanner reads the symbol)"};
 }
 
 std::vector<std::string> elementStringWarnings(const std::string &text) {

@@ -18,15 +18,14 @@ constexpr size_t kPaddedMinimum = 14;
 // Lengths no buffer of the harness holds: each must be refused, or cut to
 // what the library actually reads (13 digits for stacked DataBar, up to the
 // terminator for element strings).
-constexpr uint32_t kHugeLengths[] = {0,      65535,       65536,       65536 * 2 - 1,
-                                     65534,  65533,       0x7FFFFFFFu, 0x80000000u,
-                                     0xFFFFFFFFu, 0xFFFF0000u};
+constexpr uint32_t kHugeLengths[] = {0,     65535,       65536,       65536 * 2 - 1, 65534,
+                                     65533, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu,   0xFFFF0000u};
 constexpr size_t kHugeLengthCount = sizeof kHugeLengths / sizeof kHugeLengths[0];
 
 struct CallData {
     uint8_t *buffer;  // malloc'd, exactly `allocated` bytes
     size_t allocated;
-    int32_t length;   // the length argument
+    int32_t length;  // the length argument
 };
 
 // The rest of `in` becomes the data; the mode decides the length argument.
@@ -40,10 +39,10 @@ inline CallData makeCallData(FuzzInput &in, LengthMode mode, uint32_t extra) {
         call.length = static_cast<int32_t>(n);
     } else {
         call.allocated = n + 1 < kPaddedMinimum ? kPaddedMinimum : n + 1;
-        call.length = mode == kLengthHighBits
-                          ? static_cast<int32_t>(static_cast<uint32_t>(n) +
-                                                 65536u * (1u + (extra & 0x7FFF)))
-                          : static_cast<int32_t>(kHugeLengths[extra % kHugeLengthCount]);
+        call.length =
+            mode == kLengthHighBits
+                ? static_cast<int32_t>(static_cast<uint32_t>(n) + 65536u * (1u + (extra & 0x7FFF)))
+                : static_cast<int32_t>(kHugeLengths[extra % kHugeLengthCount]);
     }
     // Under AddressSanitizer malloc(0) gives a block with no usable byte, so
     // an empty exact buffer may not be read at all.

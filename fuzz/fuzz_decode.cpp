@@ -144,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
         const bool model1 = (bytes[1] & 1) != 0;
         const QrParams params = {static_cast<uint16_t>(model1 ? 49 : 50), 1,
                                  static_cast<uint16_t>(bytes[2] % 4)};
-        result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 49, 0,
-                                   &params, &width, &height, &status, &image);
+        result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 49, 0, &params,
+                                   &width, &height, &status, &image);
         format = model1 ? "QRCodeModel1" : "QRCode";
         scale = 2;
         p.description = std::string("QR Code model ") + (model1 ? "1" : "2") + " level " +
@@ -154,13 +154,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
         // Rows three or four modules high: lower rows are legal but too flat
         // to scan reliably, which would say nothing about the encoder; module
         // widths of one or two dots keep the pictures small.
-        const Pdf417Params params = {
-            static_cast<uint16_t>(bytes[1] % 32), static_cast<uint16_t>(bytes[2] % 92),
-            static_cast<uint16_t>(1 + bytes[3] % 2), static_cast<uint16_t>(3 + bytes[4] % 2),
-            static_cast<uint16_t>(bytes[5] & 1 ? 49 : 48), static_cast<uint16_t>(bytes[6] % 42),
-            static_cast<uint16_t>(bytes[7] % 3)};
-        result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 48, 0,
-                                   &params, &width, &height, &status, &image);
+        const Pdf417Params params = {static_cast<uint16_t>(bytes[1] % 32),
+                                     static_cast<uint16_t>(bytes[2] % 92),
+                                     static_cast<uint16_t>(1 + bytes[3] % 2),
+                                     static_cast<uint16_t>(3 + bytes[4] % 2),
+                                     static_cast<uint16_t>(bytes[5] & 1 ? 49 : 48),
+                                     static_cast<uint16_t>(bytes[6] % 42),
+                                     static_cast<uint16_t>(bytes[7] % 3)};
+        result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 48, 0, &params,
+                                   &width, &height, &status, &image);
         scale = params.moduleWidth == 1 ? 2 : 1;
         p.description = "PDF417 columns " + std::to_string(params.columns) + " rows " +
                         std::to_string(params.rows) + " module " +

@@ -12,10 +12,11 @@ namespace barsize::fuzz {
 
 // Values at and around every limit the exports check.
 constexpr uint32_t kBoundaryValues[] = {
-    0,     1,     2,     3,      6,      7,      8,      9,      13,         16,
-    17,    30,    31,    32,     33,     40,     41,     48,     49,         50,
-    51,    56,    57,    72,     73,     76,     90,     91,     141,        255,
-    256,   640,   641,   7089,   7090,   65532,  65533,  65535,  65536,      65537,
+    0,          1,          2,          3,           6,           7,          8,     9,
+    13,         16,         17,         30,          31,          32,         33,    40,
+    41,         48,         49,         50,          51,          56,         57,    72,
+    73,         76,         90,         91,          141,         255,        256,   640,
+    641,        7089,       7090,       65532,       65533,       65535,      65536, 65537,
     65536 + 48, 65536 + 49, 65536 + 72, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
 constexpr size_t kBoundaryCount = sizeof kBoundaryValues / sizeof kBoundaryValues[0];
 
@@ -53,9 +54,9 @@ inline int32_t takeInt(FuzzInput &in) { return static_cast<int32_t>(takeArg(in))
 
 // How the length argument relates to the bytes that follow.
 enum LengthMode : uint8_t {
-    kLengthExact = 0,       // the data's own size, buffer exactly that size
-    kLengthHighBits = 1,    // size + 65536 * k: the same low 16 bits
-    kLengthHuge = 2,        // far beyond the buffer (0, -1, 65535, 2^31 - 1, ...)
+    kLengthExact = 0,     // the data's own size, buffer exactly that size
+    kLengthHighBits = 1,  // size + 65536 * k: the same low 16 bits
+    kLengthHuge = 2,      // far beyond the buffer (0, -1, 65535, 2^31 - 1, ...)
 };
 
 inline LengthMode takeLengthMode(FuzzInput &in) {

@@ -39,26 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     CallData call = makeCallData(in, mode, extra);
     const char *data = dataPointer(call);
 
-    const int32_t result = getBarCodeWidth(data, call.length, symbology, moduleWidth,
-                                           hriPosition, hriCharWidth, measure);
+    const int32_t result = getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition,
+                                           hriCharWidth, measure);
     FUZZ_CHECK(result >= -39);
     FUZZ_CHECK(get1DBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition,
                                  hriCharWidth, measure) == result);
 
     if (isDataBarCode(symbology)) {
         if (result >= 0) checkDataBarPassesAgree();
-        FUZZ_CHECK(getBarCodeWidth(data, call.length, symbology, moduleWidth, 0, 0, 0) ==
-                   result);
+        FUZZ_CHECK(getBarCodeWidth(data, call.length, symbology, moduleWidth, 0, 0, 0) == result);
     }
 
     const bool noTextAsked = hriPosition == 0 && measure == 2;
     if (isLinearCode(symbology) && result >= 0 && !noTextAsked) {
-        const int32_t bars =
-            getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition, hriCharWidth, 1);
-        const int32_t text =
-            getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition, hriCharWidth, 2);
-        const int32_t larger =
-            getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition, hriCharWidth, 0);
+        const int32_t bars = getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition,
+                                             hriCharWidth, 1);
+        const int32_t text = getBarCodeWidth(data, call.length, symbology, moduleWidth, hriPosition,
+                                             hriCharWidth, 2);
+        const int32_t larger = getBarCodeWidth(data, call.length, symbology, moduleWidth,
+                                               hriPosition, hriCharWidth, 0);
         FUZZ_CHECK(bars > 0);
         if (hriPosition == 0) {
             FUZZ_CHECK(text == 0);

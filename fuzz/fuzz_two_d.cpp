@@ -112,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
     if (code == 48) {
         Pdf417Params p;
         std::memcpy(&p, fields, sizeof p);
-        const int32_t w = getPDF417Width(data, call.length, widen(p.columns, high),
-                                         widen(p.rows, high), widen(p.moduleWidth, high),
-                                         widen(p.rowHeight, high), widen(p.ecMode, high),
-                                         widen(p.ecValue, high), widen(p.options, high));
+        const int32_t w =
+            getPDF417Width(data, call.length, widen(p.columns, high), widen(p.rows, high),
+                           widen(p.moduleWidth, high), widen(p.rowHeight, high),
+                           widen(p.ecMode, high), widen(p.ecValue, high), widen(p.options, high));
         const int32_t h = getPDF417Height(data, call.length, p.columns, p.rows, p.moduleWidth,
                                           p.rowHeight, p.ecMode, p.ecValue, p.options);
         FUZZ_CHECK(w == expectedShortcut(result, a.width));
@@ -124,14 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
         QrParams p;
         std::memcpy(&p, fields, sizeof p);
         FUZZ_CHECK(getQRCodeWidth(data, call.length, widen(p.model, high),
-                                  widen(p.moduleSize, high), widen(p.ecLevel, high)) ==
-                   expectedShortcut(result, a.width));
+                                  widen(p.moduleSize, high),
+                                  widen(p.ecLevel, high)) == expectedShortcut(result, a.width));
     } else if (code == 51) {
         StackedParams p;
         std::memcpy(&p, fields, sizeof p);
         FUZZ_CHECK(getGS1Width(data, call.length, subtype, widen(p.moduleWidth, high),
-                               widen(p.rowWidthLimit, high)) ==
-                   expectedShortcut(result, a.width));
+                               widen(p.rowWidthLimit, high)) == expectedShortcut(result, a.width));
         FUZZ_CHECK(getGS1Height(data, call.length, subtype, p.moduleWidth, p.rowWidthLimit) ==
                    expectedShortcut(result, a.height));
     }

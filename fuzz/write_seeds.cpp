@@ -90,8 +90,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     const std::string root = argv[1];
-    for (const char *sub : {"", "/linear", "/two_d", "/decode"})
-        mkdir((root + sub).c_str(), 0755);
+    for (const char *sub : {"", "/linear", "/two_d", "/decode"}) mkdir((root + sub).c_str(), 0755);
     int n = 0;
     for (const LinearSeed &s : kLinear) {
         std::string bytes(1, static_cast<char>(s.symbologyIndex));

@@ -30,14 +30,14 @@ struct LinearParams {
 // A two-dimensional symbol as the exports report it: the size in dots and
 // the one-bit raster (see SymbolImage in the public header).
 struct SymbolResult {
-    int16_t widthDots;        // reported width
-    int16_t heightDots;       // reported height
-    uint16_t rasterWidth;     // raster width in pixels
-    uint16_t rasterHeight;    // raster height in pixels
+    int16_t widthDots;      // reported width
+    int16_t heightDots;     // reported height
+    uint16_t rasterWidth;   // raster width in pixels
+    uint16_t rasterHeight;  // raster height in pixels
     uint16_t bytesPerRow;
     uint16_t rowCount;
-    uint16_t scale;           // dots per pixel, across and down
-    const uint8_t *pixels;    // the workspace's raster
+    uint16_t scale;         // dots per pixel, across and down
+    const uint8_t *pixels;  // the workspace's raster
     uint16_t extraTopRows;
     uint16_t extraBottomRows;
     uint16_t extraWidth;

@@ -7,24 +7,41 @@ namespace {
 bool isAccepted(uint8_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
     switch (c) {
-    case ' ': case '!': case '"': case '%': case '&': case '\'': case '(': case ')':
-    case '*': case '+': case ',': case '-': case '.': case '/': case ':': case ';':
-    case '<': case '=': case '>': case '?': case '_': case '{':
-        return true;
-    default:
-        return false;
+        case ' ':
+        case '!':
+        case '"':
+        case '%':
+        case '&':
+        case '\'':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case ',':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '<':
+        case '=':
+        case '>':
+        case '?':
+        case '_':
+        case '{': return true;
+        default: return false;
     }
 }
 
 // The character an escape "{c" stands for, or 0 if there is none.
 char escaped(uint8_t c) {
     switch (c) {
-    case '1': return '#';
-    case '(': return '(';
-    case ')': return ')';
-    case '*': return '*';
-    case '{': return '{';
-    default: return 0;
+        case '1': return '#';
+        case '(': return '(';
+        case ')': return ')';
+        case '*': return '*';
+        case '{': return '{';
+        default: return 0;
     }
 }
 

@@ -1,10 +1,10 @@
 // Request validation, dispatch by symbol type and the size record.
 #include <cstring>
 
-#include "databar/omni_symbols.h"
 #include "databar/engine.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"
+#include "databar/omni_symbols.h"
 
 namespace barsize::databar {
 
@@ -59,27 +59,17 @@ int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
     if (request.data != nullptr) std::memcpy(engine.workData, request.data, request.dataLength);
 
     switch (request.symbolType) {
-    case kTypeOmni:
-    case kTypeTruncated:
-        buildOmniSymbol(engine, request);
-        break;
-    case kTypeStacked:
-        buildStackedSymbol(engine, request);
-        break;
-    case kTypeStackedOmni:
-        buildStackedOmniSymbol(engine, request);
-        break;
-    case kTypeLimited:
-        buildLimitedSymbol(engine, request);
-        break;
-    case kTypeExpanded:
-        request.segmentsPerRow =
-            expandedSegmentsPerRow(request.printableWidth, request.pixelsPerModule);
-        buildExpandedSymbol(engine, request);
-        break;
-    default:
-        engine.status = kEngineBadType;
-        break;
+        case kTypeOmni:
+        case kTypeTruncated: buildOmniSymbol(engine, request); break;
+        case kTypeStacked: buildStackedSymbol(engine, request); break;
+        case kTypeStackedOmni: buildStackedOmniSymbol(engine, request); break;
+        case kTypeLimited: buildLimitedSymbol(engine, request); break;
+        case kTypeExpanded:
+            request.segmentsPerRow =
+                expandedSegmentsPerRow(request.printableWidth, request.pixelsPerModule);
+            buildExpandedSymbol(engine, request);
+            break;
+        default: engine.status = kEngineBadType; break;
     }
     return engine.status;
 }

@@ -22,14 +22,17 @@ enum : uint32_t {
 // Engine statuses: the two successes, and failures that reach the caller
 // of a stacked symbol as the named statuses.
 enum : int32_t {
-    kEngineSized = 1,          // success; every sizing pass ends with it
-    kEngineDrawn = 0,          // success of a drawing pass
-    kEngineBadOutputMode = -1, // outputMode is neither -1 nor 0 (never reported)
-    kEngineBadType = statusNumber(Status::StackedType),           // symbolType outside 1 to 6
-    kEngineDataTooLarge = statusNumber(Status::StackedData),      // the data does not fit the symbol
-    kEngineDataLength = statusNumber(Status::StackedLength),      // 14 or more characters for types 1 to 5
-    kEngineLineTooLong = statusNumber(Status::StackedLine),       // a raster line reached kLineBufferBytes bytes
-    kEngineBadCharacter = statusNumber(Status::StackedCharacter), // expanded data outside its character set
+    kEngineSized = 1,           // success; every sizing pass ends with it
+    kEngineDrawn = 0,           // success of a drawing pass
+    kEngineBadOutputMode = -1,  // outputMode is neither -1 nor 0 (never reported)
+    kEngineBadType = statusNumber(Status::StackedType),       // symbolType outside 1 to 6
+    kEngineDataTooLarge = statusNumber(Status::StackedData),  // the data does not fit the symbol
+    kEngineDataLength =
+        statusNumber(Status::StackedLength),  // 14 or more characters for types 1 to 5
+    kEngineLineTooLong =
+        statusNumber(Status::StackedLine),  // a raster line reached kLineBufferBytes bytes
+    kEngineBadCharacter =
+        statusNumber(Status::StackedCharacter),  // expanded data outside its character set
 };
 
 // outputMode values.
@@ -52,14 +55,14 @@ struct DataBarRequest {
     int32_t segmentsPerRow;   // expanded data characters per row (the engine sets it)
     uint32_t dataLength;
     const char *data;
-    uint8_t *raster;          // null in the sizing pass
-    int32_t outputMode;       // kOutputSizeOnly or kOutputDraw
+    uint8_t *raster;     // null in the sizing pass
+    int32_t outputMode;  // kOutputSizeOnly or kOutputDraw
     // Results, cleared at the start of every request.
     int32_t bytesPerRow;
     int32_t symbolHeight;
     int32_t symbolWidth;
     int32_t rasterLines;
-    int32_t rasterSize;       // symbolHeight * (bytesPerRow + 8)
+    int32_t rasterSize;  // symbolHeight * (bytesPerRow + 8)
     // Row heights and the medium.
     int32_t rowHeight;        // modules
     int32_t secondRowHeight;  // modules, lower row of the stacked type
@@ -69,12 +72,12 @@ struct DataBarRequest {
 // One printable row of element widths (modules), light or dark first.
 struct ElementRow {
     int32_t elementCount;
-    int32_t leftPad;    // light modules before the row
-    int32_t rightPad;   // light modules after the row
-    int32_t guards;     // non-zero: a one-module guard pair at each end
-    int32_t lineCount;  // raster lines
-    int32_t lightFirst; // non-zero: widths[0] is light
-    int32_t reversed;   // non-zero: printed last to first, each keeping its colour
+    int32_t leftPad;     // light modules before the row
+    int32_t rightPad;    // light modules after the row
+    int32_t guards;      // non-zero: a one-module guard pair at each end
+    int32_t lineCount;   // raster lines
+    int32_t lightFirst;  // non-zero: widths[0] is light
+    int32_t reversed;    // non-zero: printed last to first, each keeping its colour
     const uint8_t *widths;
 };
 

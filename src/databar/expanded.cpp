@@ -25,7 +25,8 @@ ExpandedLayout layoutFor(int32_t symbolCharacters, int32_t segmentsPerRow) {
     l.perRow = segmentsPerRow < symbolCharacters ? segmentsPerRow : symbolCharacters;
     if (l.perRow < 1) l.perRow = 1;
     l.rows = (symbolCharacters + l.perRow - 1) / l.perRow;
-    l.rowModules = 4 + kExpandedPairModules * (l.perRow / 2) + kExpandedLoneModules * (l.perRow % 2);
+    l.rowModules =
+        4 + kExpandedPairModules * (l.perRow / 2) + kExpandedLoneModules * (l.perRow % 2);
     l.fullRowElements =
         kExpandedPairElements * (l.perRow / 2) + kExpandedLoneElements * (l.perRow % 2);
     return l;
@@ -46,7 +47,8 @@ ElementRow expandedRow(const ExpandedLayout &l, int32_t r, const uint8_t *rowEle
         const int32_t fullPairs = l.symbolCharacters / 2 - firstPair;
         const int32_t lone = l.symbolCharacters % 2;
         row.elementCount = kExpandedPairElements * fullPairs + kExpandedLoneElements * lone;
-        row.rightPad = l.rowModules - 4 - kExpandedPairModules * fullPairs - kExpandedLoneModules * lone;
+        row.rightPad =
+            l.rowModules - 4 - kExpandedPairModules * fullPairs - kExpandedLoneModules * lone;
         // A last row due to be reversed with an odd number of finders is
         // printed forward instead, one module to the right.
         if (row.reversed && row.elementCount % 2 == 1) {
@@ -102,7 +104,8 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
             printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         }
         printElementRow(engine, request, row);
-        if (r < l.rows - 1) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        if (r < l.rows - 1)
+            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         if (engine.status < 0) return;
     }
 }

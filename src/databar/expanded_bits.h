@@ -6,8 +6,8 @@
 
 namespace barsize::databar {
 
-constexpr int32_t kExpandedStreamBits = 1184;      // room in the stream buffer
-constexpr int32_t kExpandedMaxBits = 252;          // 21 data characters
+constexpr int32_t kExpandedStreamBits = 1184;  // room in the stream buffer
+constexpr int32_t kExpandedMaxBits = 252;      // 21 data characters
 constexpr int32_t kExpandedMinDataCharacters = 3;
 constexpr int32_t kExpandedMaxDataCharacters = 21;
 

@@ -144,8 +144,8 @@ int32_t writeEncodationMethod(const uint8_t *data, int32_t length, ExpandedBitSt
     if (implied9 && length == 34 && holdsWeightField(data) && dateAiIndex(data, 26) >= 0 &&
         holdsPackableDate(data, 28)) {
         stream.method = ExpandedMethod::WeightAndDate;
-        const int32_t date = numberAt(data, 28, 2) * 384 + (numberAt(data, 30, 2) - 1) * 32 +
-                             numberAt(data, 32, 2);
+        const int32_t date =
+            numberAt(data, 28, 2) * 384 + (numberAt(data, 30, 2) - 1) * 32 + numberAt(data, 32, 2);
         writeWeightAndDate(data, dateAiIndex(data, 26), date, stream);
         return 34;
     }

@@ -68,11 +68,13 @@ int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPa
         const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
         uint8_t *pair = pairs.widths[p];
         if (p > 0) {
-            checksum += placeCharacter(expandedDataCharacter(stream, 2 * p - 1), false, weights[0], pair);
+            checksum +=
+                placeCharacter(expandedDataCharacter(stream, 2 * p - 1), false, weights[0], pair);
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
-            checksum += placeCharacter(expandedDataCharacter(stream, 2 * p), true, weights[1], pair);
+            checksum +=
+                placeCharacter(expandedDataCharacter(stream, 2 * p), true, weights[1], pair);
         }
         checksum %= kExpandedChecksumModulus;
     }

@@ -16,8 +16,8 @@ struct ExpandedGroup {
 };
 
 inline constexpr ExpandedGroup kExpandedGroups[5] = {
-    {348, 12, 7, 5, 2, 4},     {1040, 10, 5, 7, 4, 20},   {1560, 8, 4, 9, 5, 52},
-    {1040, 6, 3, 11, 6, 104},  {204, 4, 1, 13, 8, 204},
+    {348, 12, 7, 5, 2, 4},    {1040, 10, 5, 7, 4, 20}, {1560, 8, 4, 9, 5, 52},
+    {1040, 6, 3, 11, 6, 104}, {204, 4, 1, 13, 8, 204},
 };
 
 // Finder patterns A to F, their first three widths (the last two are 1 1),
@@ -44,8 +44,8 @@ inline constexpr int8_t kExpandedFinderSequences[10][11] = {
 // Checksum weight of the first element of the left and of the right
 // character of a pair, by its finder: [finder - 1][reversed][side].
 inline constexpr int32_t kExpandedChecksumWeights[6][2][2] = {
-    {{0, 1}, {20, 189}},     {{193, 62}, {185, 113}}, {{150, 46}, {76, 43}},
-    {{16, 109}, {70, 134}},  {{148, 6}, {120, 79}},   {{103, 161}, {55, 45}},
+    {{0, 1}, {20, 189}},    {{193, 62}, {185, 113}}, {{150, 46}, {76, 43}},
+    {{16, 109}, {70, 134}}, {{148, 6}, {120, 79}},   {{103, 161}, {55, 45}},
 };
 
 constexpr int32_t kExpandedChecksumModulus = 211;

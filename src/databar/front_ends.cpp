@@ -60,11 +60,11 @@ Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWo
     const int32_t length = data.length;
     uint32_t symbolType = 0;
     switch (params.symbology) {
-    case BARSIZE_DATABAR_OMNI: symbolType = kTypeOmni; break;
-    case BARSIZE_DATABAR_TRUNCATED: symbolType = kTypeTruncated; break;
-    case BARSIZE_DATABAR_LIMITED: symbolType = kTypeLimited; break;
-    case BARSIZE_DATABAR_EXPANDED: symbolType = kTypeExpanded; break;
-    default: return Status::DataBarFailed;
+        case BARSIZE_DATABAR_OMNI: symbolType = kTypeOmni; break;
+        case BARSIZE_DATABAR_TRUNCATED: symbolType = kTypeTruncated; break;
+        case BARSIZE_DATABAR_LIMITED: symbolType = kTypeLimited; break;
+        case BARSIZE_DATABAR_EXPANDED: symbolType = kTypeExpanded; break;
+        default: return Status::DataBarFailed;
     }
     const uint16_t low = static_cast<uint16_t>(length);
     const bool expanded = symbolType == kTypeExpanded;
@@ -107,10 +107,19 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
 
     int32_t rows = 0;
     switch (subtype) {
-    case BARSIZE_SUB_STACKED: job.symbolType = kTypeStacked; rows = 16; break;
-    case BARSIZE_SUB_STACKED_OMNI: job.symbolType = kTypeStackedOmni; rows = 33; break;
-    case BARSIZE_SUB_EXPANDED_STACKED: job.symbolType = kTypeExpanded; rows = 34; break;
-    default: return Status::Unsupported2D;
+        case BARSIZE_SUB_STACKED:
+            job.symbolType = kTypeStacked;
+            rows = 16;
+            break;
+        case BARSIZE_SUB_STACKED_OMNI:
+            job.symbolType = kTypeStackedOmni;
+            rows = 33;
+            break;
+        case BARSIZE_SUB_EXPANDED_STACKED:
+            job.symbolType = kTypeExpanded;
+            rows = 34;
+            break;
+        default: return Status::Unsupported2D;
     }
     job.rowHeight = rows;
     job.secondRowHeight = rows;

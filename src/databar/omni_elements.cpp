@@ -30,8 +30,8 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
     int32_t g = 0;
     while (g < groupCount - 1 && value >= groups[g].size) value -= groups[g++].size;
     const CharacterGroup &group = groups[g];
-    const ElementWidthSet q = elementWidths(value / group.divisor, group.quotientModules, 4,
-                                            group.quotientWidest, true);
+    const ElementWidthSet q =
+        elementWidths(value / group.divisor, group.quotientModules, 4, group.quotientWidest, true);
     const ElementWidthSet r = elementWidths(value % group.divisor, group.remainderModules, 4,
                                             group.remainderWidest, false);
     for (int i = 0; i < 4; ++i) {

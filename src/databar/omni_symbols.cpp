@@ -10,7 +10,7 @@ namespace barsize::databar {
 
 namespace {
 
-constexpr int32_t kRowModules = 96;         // one row of all 42 elements with guards
+constexpr int32_t kRowModules = 96;  // one row of all 42 elements with guards
 constexpr int32_t kHalfElements = 21;
 constexpr int32_t kMinOmniRowHeight = 33;
 constexpr int32_t kMinTruncatedRowHeight = 13;
@@ -44,7 +44,8 @@ ElementRow makeRow(const uint8_t *widths, int32_t count, bool lightFirst, int64_
 }
 
 // Prints the rows in order until one fails.
-void printRows(EngineState &engine, DataBarRequest &request, const ElementRow *const *rows, int count) {
+void printRows(EngineState &engine, DataBarRequest &request, const ElementRow *const *rows,
+               int count) {
     for (int i = 0; i < count && engine.status >= 0; ++i)
         printElementRow(engine, request, *rows[i]);
 }
@@ -89,7 +90,8 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
     bool upper[46], lower[46];
     int32_t column = 0;
     for (int32_t i = 0; i < kHalfElements; ++i)
-        for (int32_t m = 0; m < elements.widths[i] && column < 46; ++m) upper[column++] = i % 2 == 1;
+        for (int32_t m = 0; m < elements.widths[i] && column < 46; ++m)
+            upper[column++] = i % 2 == 1;
     column = 0;
     for (int32_t i = 0; i < kHalfElements; ++i)
         for (int32_t m = 0; m < elements.widths[kHalfElements + i] && column < 46; ++m)
@@ -98,18 +100,15 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
     bool dark[kStackedRowModules];
     dark[0] = false;
     dark[1] = true;
-    for (int32_t c = 0; c < 46; ++c)
-        dark[c + 2] = upper[c] == lower[c] ? !upper[c] : !dark[c + 1];
+    for (int32_t c = 0; c < 46; ++c) dark[c + 2] = upper[c] == lower[c] ? !upper[c] : !dark[c + 1];
     dark[48] = !dark[47];
     dark[49] = dark[47];
 
     uint8_t *w = engine.stackedSeparatorWidths;
     int32_t count = 0;
     for (int32_t c = 0; c < kStackedRowModules; ++c) {
-        if (c > 0 && dark[c] == dark[c - 1])
-            ++w[count - 1];
-        else
-            w[count++] = 1;
+        if (c > 0 && dark[c] == dark[c - 1]) ++w[count - 1];
+        else w[count++] = 1;
     }
     count = lightenStart(w, count);
     count = lightenEnd(w, count);
@@ -172,9 +171,11 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
     printElementRow(engine, request, upper);
-    if (engine.status >= 0) printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
+    if (engine.status >= 0)
+        printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
     if (engine.status >= 0) printElementRow(engine, request, middle);
-    if (engine.status >= 0) printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
+    if (engine.status >= 0)
+        printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
     if (engine.status >= 0) printElementRow(engine, request, lower);
 }
 

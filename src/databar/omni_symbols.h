@@ -8,9 +8,9 @@
 
 namespace barsize::databar {
 
-void buildOmniSymbol(EngineState &engine, DataBarRequest &request);          // types 1 and 2
-void buildStackedSymbol(EngineState &engine, DataBarRequest &request);       // type 3
-void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);   // type 4
+void buildOmniSymbol(EngineState &engine, DataBarRequest &request);         // types 1 and 2
+void buildStackedSymbol(EngineState &engine, DataBarRequest &request);      // type 3
+void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);  // type 4
 
 // The one-pattern separator between the two rows of the stacked type: 50
 // modules, light over its first and last four. Valid until the next call.

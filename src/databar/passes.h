@@ -21,12 +21,13 @@ struct DataBarJob {
     int32_t secondRowHeight;  // modules
     int32_t printableWidth;   // dots
     char dataStore[kJobStoreBytes];
-    int32_t dataCapacity;     // most bytes dataStore accepts
+    int32_t dataCapacity;  // most bytes dataStore accepts
     int32_t dataLength;
 };
 
 // Job statuses of the driver beyond the engine's own.
-constexpr int32_t kPassesRasterSize = statusNumber(Status::StackedRaster);  // the sizing pass asked for no raster or too much
+constexpr int32_t kPassesRasterSize =
+    statusNumber(Status::StackedRaster);  // the sizing pass asked for no raster or too much
 
 // Copies n bytes into the job, terminated. n = 0 or above dataCapacity
 // empties the job and returns false.

@@ -1,9 +1,9 @@
 // The row printer: element widths to one raster line, then the row's lines.
 #include <cstring>
 
+#include "common/raster_bits.h"
 #include "databar/engine.h"
 #include "databar/row_printer.h"
-#include "common/raster_bits.h"
 
 namespace barsize::databar {
 
@@ -15,8 +15,8 @@ constexpr int64_t kMaxLinePixels = int64_t{kLineBufferBytes - 1} * 8;
 // new bits AND what lineBuffer held before).
 struct LineWriter {
     EngineState *engine;
-    int64_t pixels;    // pixels written so far
-    uint8_t pending;   // the byte being filled
+    int64_t pixels;   // pixels written so far
+    uint8_t pending;  // the byte being filled
     bool tooLong;
 };
 
@@ -36,7 +36,10 @@ void writeRun(LineWriter &line, bool dark, int64_t count) {
     while (count > 0) {
         const int bit = static_cast<int>(line.pixels & 7);
         const int take = count < 8 - bit ? static_cast<int>(count) : 8 - bit;
-        if (dark) line.pending = static_cast<uint8_t>(line.pending | common::dotMask(static_cast<uint32_t>(bit), static_cast<uint32_t>(take)));
+        if (dark)
+            line.pending =
+                static_cast<uint8_t>(line.pending | common::dotMask(static_cast<uint32_t>(bit),
+                                                                    static_cast<uint32_t>(take)));
         line.pixels += take;
         count -= take;
         if (bit + take == 8) {
@@ -52,7 +55,8 @@ int64_t elementWidth(const ElementRow &row, int32_t k) {
 }
 
 // Appends `count` copies of `line` to the raster, never past rasterSize.
-void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes, int64_t count) {
+void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
+                 int64_t count) {
     EngineState &e = engine;
     for (int64_t i = 0; i < count; ++i) {
         if (int64_t{e.rasterOffset} + bytes > int64_t{request.rasterSize}) return;

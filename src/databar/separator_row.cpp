@@ -1,6 +1,6 @@
 // The separator printed directly above or below a row with guards.
-#include "databar/engine.h"
 #include "databar/separator_row.h"
+#include "databar/engine.h"
 
 namespace barsize::databar {
 
@@ -35,7 +35,8 @@ bool lightInRow(const ElementRow &row, int32_t j) { return (j % 2 == 0) == (row.
 
 }  // namespace
 
-const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request, const ElementRow &row) {
+const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request,
+                                   const ElementRow &row) {
     EngineState &e = engine;
     SeparatorBuilder out = {e.separatorWidths, 0};
     const int32_t n = row.elementCount > 0 ? row.elementCount : 0;

@@ -9,6 +9,7 @@ namespace barsize::databar {
 // light over its first and last four modules, the row's complement
 // elsewhere, with a narrow alternating pattern under each finder. Valid
 // until the next call.
-const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request, const ElementRow &row);
+const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request,
+                                   const ElementRow &row);
 
 }  // namespace barsize::databar

@@ -30,8 +30,7 @@ static void clearForcedError() {}
 
 // The positive code a failed hand-over returns.
 static int32_t lastError() {
-    const int32_t error =
-        forcedError() != 0 ? forcedError() : static_cast<int32_t>(GetLastError());
+    const int32_t error = forcedError() != 0 ? forcedError() : static_cast<int32_t>(GetLastError());
     clearForcedError();
     return error > 0 ? error : static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY);
 }

@@ -72,8 +72,8 @@ int32_t refusalResult(uint16_t symbology, Status status) {
 }
 
 int32_t dispatch2D(const char *data, int32_t length, int32_t symbology, int32_t subtype,
-                   const void *params, int16_t *outWidth, int16_t *outHeight,
-                   int16_t *outStatus, SymbolImage *image) {
+                   const void *params, int16_t *outWidth, int16_t *outHeight, int16_t *outStatus,
+                   SymbolImage *image) {
     if (outStatus == nullptr) return publicCode(Status::NullPointer);
     *outStatus = 0;
     const uint16_t code = static_cast<uint16_t>(symbology);
@@ -128,12 +128,12 @@ int32_t shortcut(const char *data, int32_t length, int32_t symbology, int32_t su
 }
 
 int32_t pdf417Shortcut(const char *data, int32_t length, int32_t columns, int32_t rows,
-                       int32_t moduleWidth, int32_t rowHeight, int32_t ecMode,
-                       int32_t ecValue, int32_t options, Pick pick) {
+                       int32_t moduleWidth, int32_t rowHeight, int32_t ecMode, int32_t ecValue,
+                       int32_t options, Pick pick) {
     const Pdf417Params params = {
-        static_cast<uint16_t>(columns),   static_cast<uint16_t>(rows),
+        static_cast<uint16_t>(columns),     static_cast<uint16_t>(rows),
         static_cast<uint16_t>(moduleWidth), static_cast<uint16_t>(rowHeight),
-        static_cast<uint16_t>(ecMode),    static_cast<uint16_t>(ecValue),
+        static_cast<uint16_t>(ecMode),      static_cast<uint16_t>(ecValue),
         static_cast<uint16_t>(options)};
     return shortcut(data, length, BARSIZE_PDF417, 0, &params, pick);
 }
@@ -186,33 +186,31 @@ BARSIZE_API int32_t BARSIZE_CALL get2DBarCodeWidth(const char *data, int32_t len
                                                    int16_t *outHeight, int16_t *outStatus,
                                                    SymbolImage *image) {
     if (image == nullptr) {
-        if (outStatus != nullptr) *outStatus = static_cast<int16_t>(publicCode(Status::NullPointer));
+        if (outStatus != nullptr)
+            *outStatus = static_cast<int16_t>(publicCode(Status::NullPointer));
         return publicCode(Status::NullPointer);
     }
     void *const imageSlot = image->pixels;
     LibraryLockScope lock;
-    const int32_t result = dispatch2D(data, length, symbology, subtype, params, outWidth,
-                                      outHeight, outStatus, image);
+    const int32_t result =
+        dispatch2D(data, length, symbology, subtype, params, outWidth, outHeight, outStatus, image);
     if (result != 0 || imageSlot == nullptr) return result;
-    const uint32_t size = image->pixels == nullptr
-                              ? 0
-                              : static_cast<uint32_t>(image->bytesPerRow) * image->rowCount;
+    const uint32_t size =
+        image->pixels == nullptr ? 0 : static_cast<uint32_t>(image->bytesPerRow) * image->rowCount;
     return handOverRaster(imageSlot, static_cast<const uint8_t *>(image->pixels), size);
 }
 
-BARSIZE_API int32_t BARSIZE_CALL getPDF417Width(const char *data, int32_t length,
-                                                int32_t columns, int32_t rows,
-                                                int32_t moduleWidth, int32_t rowHeight,
-                                                int32_t ecMode, int32_t ecValue,
+BARSIZE_API int32_t BARSIZE_CALL getPDF417Width(const char *data, int32_t length, int32_t columns,
+                                                int32_t rows, int32_t moduleWidth,
+                                                int32_t rowHeight, int32_t ecMode, int32_t ecValue,
                                                 int32_t options) {
     return pdf417Shortcut(data, length, columns, rows, moduleWidth, rowHeight, ecMode, ecValue,
                           options, Pick::Width);
 }
 
-BARSIZE_API int32_t BARSIZE_CALL getPDF417Height(const char *data, int32_t length,
-                                                 int32_t columns, int32_t rows,
-                                                 int32_t moduleWidth, int32_t rowHeight,
-                                                 int32_t ecMode, int32_t ecValue,
+BARSIZE_API int32_t BARSIZE_CALL getPDF417Height(const char *data, int32_t length, int32_t columns,
+                                                 int32_t rows, int32_t moduleWidth,
+                                                 int32_t rowHeight, int32_t ecMode, int32_t ecValue,
                                                  int32_t options) {
     return pdf417Shortcut(data, length, columns, rows, moduleWidth, rowHeight, ecMode, ecValue,
                           options, Pick::Height);

@@ -3,8 +3,8 @@
 
 namespace barsize::api {
 
-void createLibraryLock();   // process attach (Windows); nothing elsewhere
-void deleteLibraryLock();   // process detach (Windows); nothing elsewhere
+void createLibraryLock();  // process attach (Windows); nothing elsewhere
+void deleteLibraryLock();  // process detach (Windows); nothing elsewhere
 void enterLibraryLock();
 void leaveLibraryLock();
 

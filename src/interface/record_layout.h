@@ -28,9 +28,8 @@ static_assert(offsetof(StackedParams, moduleWidth) == 0 &&
               "StackedParams fields at 0, 2");
 
 static_assert(offsetof(SymbolImage, width) == 0 && offsetof(SymbolImage, height) == 2 &&
-                  offsetof(SymbolImage, bytesPerRow) == 4 &&
-                  offsetof(SymbolImage, rowCount) == 6 && offsetof(SymbolImage, scaleX) == 8 &&
-                  offsetof(SymbolImage, scaleY) == 10,
+                  offsetof(SymbolImage, bytesPerRow) == 4 && offsetof(SymbolImage, rowCount) == 6 &&
+                  offsetof(SymbolImage, scaleX) == 8 && offsetof(SymbolImage, scaleY) == 10,
               "SymbolImage sizes and scales at 0 to 10");
 
 #if UINTPTR_MAX == 0xFFFFFFFFu

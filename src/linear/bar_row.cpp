@@ -24,16 +24,18 @@ void advance(BarRow &barRow, int32_t width, bool bar) {
         barRow.position + 64 <= kBarRowMaxDots) {
         paintDots(barRow, barRow.position, ~uint64_t{0} << (64 - width));
     } else if (bar) {
-        const int32_t end = barRow.position + width < kBarRowMaxDots ? barRow.position + width
-                                                                     : kBarRowMaxDots;
+        const int32_t end =
+            barRow.position + width < kBarRowMaxDots ? barRow.position + width : kBarRowMaxDots;
         if (barRow.position >= 0 && end > barRow.position)
             common::darkenDots(barRow.bits, static_cast<uint32_t>(barRow.position),
-                            static_cast<uint32_t>(end));
+                               static_cast<uint32_t>(end));
     }
     barRow.position += width;
 }
 
-int32_t elementWidth(BarRow &barRow, bool wide) { return wide ? wideWidth(barRow.moduleWidth) : barRow.moduleWidth; }
+int32_t elementWidth(BarRow &barRow, bool wide) {
+    return wide ? wideWidth(barRow.moduleWidth) : barRow.moduleWidth;
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
         barRow.position = gatheredStart + gatheredDots;
         return barRow.position;
     }
-    for (int i = 0; i < n; ++i) advance(barRow, elementWidth(barRow, ((pattern >> (15 - i)) & 1) != 0), (i & 1) == 0);
+    for (int i = 0; i < n; ++i)
+        advance(barRow, elementWidth(barRow, ((pattern >> (15 - i)) & 1) != 0), (i & 1) == 0);
     return barRow.position;
 }
 
@@ -84,13 +87,12 @@ int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
     const int32_t dots = n * w;
     // Eight modules at a time, each as w dots from the table, written a
     // word at a time; the far end of the row goes dot by dot.
-    if (w >= 1 && w <= kMaxTableModuleWidth && start >= 0 &&
-        start + dots + 64 <= kBarRowMaxDots) {
+    if (w >= 1 && w <= kMaxTableModuleWidth && start >= 0 && start + dots + 64 <= kBarRowMaxDots) {
         int32_t x = start;
         for (int half = 0; half < 2 && half * 8 < n; ++half) {
             const int modules = n - half * 8 < 8 ? n - half * 8 : 8;
-            const uint8_t eight = static_cast<uint8_t>(
-                (pattern >> (8 - half * 8)) & (0xFF00u >> modules) & 0xFFu);
+            const uint8_t eight =
+                static_cast<uint8_t>((pattern >> (8 - half * 8)) & (0xFF00u >> modules) & 0xFFu);
             paintDots(barRow, x, kExpandedModules.dots[w][eight]);
             x += modules * w;
         }

@@ -11,8 +11,8 @@ namespace barsize::linear {
 constexpr int32_t kBarRowMaxDots = 65536;
 
 struct BarRow {
-    int32_t moduleWidth;  // narrow element / module width in dots
-    int32_t position;     // dots appended so far
+    int32_t moduleWidth;               // narrow element / module width in dots
+    int32_t position;                  // dots appended so far
     uint8_t bits[kBarRowMaxDots / 8];  // 1 = bar, most significant bit leftmost
 };
 

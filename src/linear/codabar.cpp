@@ -21,7 +21,8 @@ int32_t measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int3
     if (length < 1) return statusNumber(Status::LengthCodabar);  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i)
         if (codabarIndex(data[i]) < 0) return statusNumber(Status::DataCodabar);
-    if (!isStartStop(data[0]) || !isStartStop(data[length - 1])) return statusNumber(Status::CodabarStartStop);
+    if (!isStartStop(data[0]) || !isStartStop(data[length - 1]))
+        return statusNumber(Status::CodabarStartStop);
     for (int32_t i = 0; i < length; ++i) {
         // Seven elements, then a narrow gap (a zero bit) unless it is the last.
         appendElements(barRow, kCodabarPatterns[codabarIndex(data[i])], i + 1 < length ? 8 : 7);

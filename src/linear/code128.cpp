@@ -30,9 +30,11 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
     out.failedAt = -1;
     out.failedInEscape = false;
     out.failedSet = kCode128SetA;
-    if (length < 2 || length > 255) return statusNumber(Status::LengthCode128);  // the dispatcher's job
+    if (length < 2 || length > 255)
+        return statusNumber(Status::LengthCode128);  // the dispatcher's job
     if (data[0] != kCode128Escape || data[1] < 'A' || data[1] > 'C')
-        return fail(out, statusNumber(Status::Code128Syntax), data[0] != kCode128Escape ? 0 : 1, false, kCode128SetA);
+        return fail(out, statusNumber(Status::Code128Syntax), data[0] != kCode128Escape ? 0 : 1,
+                    false, kCode128SetA);
     Code128Set current = static_cast<Code128Set>(data[1] - 'A');
     Code128Set inEffect = current;
     bool escapePending = false;
@@ -40,11 +42,13 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
 
     for (int32_t i = 2; i < length; ++i) {
         const uint8_t byte = data[i];
-        if (byte > 127) return fail(out, statusNumber(Status::DataCode128), i, escapePending, inEffect);
+        if (byte > 127)
+            return fail(out, statusNumber(Status::DataCode128), i, escapePending, inEffect);
         if (escapePending) {
             escapePending = false;
             const Code128EscapeRow *row = code128EscapeRow(byte);
-            if (row == nullptr || row->value[inEffect] < 0) return fail(out, statusNumber(Status::Code128Syntax), i, true, inEffect);
+            if (row == nullptr || row->value[inEffect] < 0)
+                return fail(out, statusNumber(Status::Code128Syntax), i, true, inEffect);
             out.values[out.count++] = static_cast<uint8_t>(row->value[inEffect]);
             switch (row->kind) {
                 case kEscapeSwitchA: current = inEffect = kCode128SetA; break;
@@ -82,7 +86,8 @@ int32_t measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int3
     Code128Values symbol;
     const int32_t status = code128Values(data, length, symbol);
     if (status != 0) return status;
-    for (int k = 0; k < symbol.count; ++k) appendModules(barRow, kCode128Patterns[symbol.values[k]], 11);
+    for (int k = 0; k < symbol.count; ++k)
+        appendModules(barRow, kCode128Patterns[symbol.values[k]], 11);
     appendModules(barRow, kCode128Patterns[kCode128Stop], kCode128StopModules);
     return finishLinear(barRow, symbol.hriCells, 11, 13, hriPosition, charWidth, measure);
 }

@@ -18,8 +18,7 @@ int code128CharacterValue(Code128Set set, uint8_t byte) {
             if (byte >= 32 && byte <= 126) return byte - 32;
             if (byte == 127) return 95;
             return -1;
-        case kCode128SetC:
-            return byte < 100 ? byte : -1;
+        case kCode128SetC: return byte < 100 ? byte : -1;
     }
     return -1;
 }

@@ -17,12 +17,12 @@ enum Code128EscapeKind : uint8_t {
     kEscapeSwitchA,
     kEscapeSwitchB,
     kEscapeSwitchC,
-    kEscapeBrace,     // the character '{' itself
+    kEscapeBrace,  // the character '{' itself
 };
 
 struct Code128EscapeRow {
-    uint8_t byte;        // the byte after '{'
-    int8_t value[3];     // code value in set A, B, C; -1 = not allowed
+    uint8_t byte;     // the byte after '{'
+    int8_t value[3];  // code value in set A, B, C; -1 = not allowed
     Code128EscapeKind kind;
 };
 

@@ -18,7 +18,8 @@ int32_t measureCode39(BarRow &barRow, const uint8_t *data, int32_t length, int32
     for (int32_t i = 0; i < length; ++i)
         if (code39Index(data[i]) < 0) return statusNumber(Status::DataCode39);
     appendElements(barRow, kCode39StartStop, 10);
-    for (int32_t i = 0; i < length; ++i) appendElements(barRow, kCode39Patterns[code39Index(data[i])], 10);
+    for (int32_t i = 0; i < length; ++i)
+        appendElements(barRow, kCode39Patterns[code39Index(data[i])], 10);
     appendElements(barRow, kCode39StartStop, 9);
     return finishLinear(barRow, length + 2, 0, 0, hriPosition, charWidth, measure);
 }

@@ -1,7 +1,7 @@
 // Code 93 in full ASCII: every byte 0 to 127 as one or two code values, two
 // check characters, start and stop. Control characters take two HRI cells.
-#include "linear/bar_row.h"
 #include "linear/code93.h"
+#include "linear/bar_row.h"
 #include "linear/hri.h"
 #include "linear/linear.h"
 #include "linear/linear_tables.h"
@@ -18,7 +18,8 @@ int code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxV
                  int32_t &hriCells) {
     int count = 0;
     hriCells = 0;
-    if (length < 1 || length > 255) return statusNumber(Status::LengthCode93);  // the dispatcher's job
+    if (length < 1 || length > 255)
+        return statusNumber(Status::LengthCode93);  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i) {
         if (data[i] > 127) return statusNumber(Status::DataCode93);
         const Code93Ascii &entry = kCode93FullAscii[data[i]];

@@ -7,8 +7,8 @@
 
 namespace barsize::linear {
 
-int32_t measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition, int32_t charWidth,
-                   int32_t measure) {
+int32_t measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                   int32_t charWidth, int32_t measure) {
     for (int32_t i = 0; i < length; ++i)
         if (data[i] < '0' || data[i] > '9') return statusNumber(Status::DataItf);
     appendElements(barRow, kItfStart, 4);

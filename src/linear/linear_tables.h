@@ -63,7 +63,8 @@ struct CharacterIndex {
 constexpr CharacterIndex makeCharacterIndex(const char *set, int count) {
     CharacterIndex t{};
     for (int b = 0; b < 256; ++b) t.position[b] = -1;
-    for (int i = 0; i < count; ++i) t.position[static_cast<uint8_t>(set[i])] = static_cast<int8_t>(i);
+    for (int i = 0; i < count; ++i)
+        t.position[static_cast<uint8_t>(set[i])] = static_cast<int8_t>(i);
     return t;
 }
 

@@ -34,7 +34,9 @@ bool readDigits(const uint8_t *data, int32_t length, int fullLength, uint8_t *di
     return true;
 }
 
-void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) { appendModules8(barRow, set[digit], 7); }
+void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) {
+    appendModules8(barRow, set[digit], 7);
+}
 
 // Six left-hand digits, set B where the parity mask (bit 5 first) has a 1.
 void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {

@@ -29,8 +29,7 @@ constexpr GeneratorTable makeGenerators() {
                 poly[j] = (poly[j - 1] + kPrime * kPrime - poly[j] * root % kPrime) % kPrime;
             poly[0] = (kPrime - poly[0] * root % kPrime) % kPrime;
         }
-        for (int j = 0; j < k; ++j)
-            table.coefficients[k - 2 + j] = static_cast<uint16_t>(poly[j]);
+        for (int j = 0; j < k; ++j) table.coefficients[k - 2 + j] = static_cast<uint16_t>(poly[j]);
     }
     return table;
 }
@@ -100,9 +99,9 @@ uint16_t capacityLevel(const Pdf417Settings &settings, uint16_t total) {
 uint16_t symbolLevel(const Pdf417Settings &settings, uint16_t dataCount) {
     if (settings.ecByLevel) return settings.ecLevel;
     if (!settings.automatic)
-        return levelForFigure(shareOfTotal(
-            static_cast<uint32_t>(settings.rowLimit) * settings.columnLimit,
-            settings.ecRatioPercent));
+        return levelForFigure(
+            shareOfTotal(static_cast<uint32_t>(settings.rowLimit) * settings.columnLimit,
+                         settings.ecRatioPercent));
     const uint32_t x = (static_cast<uint32_t>(settings.ecRatioPercent) * dataCount + 50) / 100;
     return levelForFigure(static_cast<uint16_t>(x));
 }
@@ -117,7 +116,8 @@ void raiseLevel(const Pdf417Settings &settings, uint16_t &level, uint16_t &pads)
     }
 }
 
-void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCount, uint16_t level) {
+void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCount,
+                       uint16_t level) {
     const int k = 2 << level;
     const uint32_t *minusA = kMinusGenerators.coefficients + k - 2;
     // The remainder register, shifted up by one place per data codeword into

@@ -23,13 +23,13 @@ struct Pdf417Summary {
     uint16_t rows;
     uint16_t dataColumns;
     uint16_t level;
-    uint16_t symbolType;      // 0 standard, 1 truncated
-    uint16_t dataCodewords;   // compaction's codewords, the length descriptor included
+    uint16_t symbolType;     // 0 standard, 1 truncated
+    uint16_t dataCodewords;  // compaction's codewords, the length descriptor included
     uint16_t padCodewords;
     uint16_t ecCodewords;
     uint16_t widthModules;
-    uint16_t moduleWidth;     // dots per module
-    uint16_t rowHeightDots;   // raster lines per row
+    uint16_t moduleWidth;    // dots per module
+    uint16_t rowHeightDots;  // raster lines per row
 };
 
 // Everything one PDF417 encoding works in, handed to every stage. The

@@ -10,8 +10,7 @@ void clearRows(RasterPage &page) {
 }
 
 bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
-    if (byteCount > kRasterPageBytes - page.writeOffset || page.lineCount == 0xFFFF)
-        return false;
+    if (byteCount > kRasterPageBytes - page.writeOffset || page.lineCount == 0xFFFF) return false;
     std::memcpy(page.lineStore + page.writeOffset, bytes, byteCount);
     page.lineBytes = byteCount;
     page.lineCount = static_cast<uint16_t>(page.lineCount + 1);

@@ -10,9 +10,9 @@ namespace barsize::pdf417 {
 // times 5,760 lines.
 constexpr uint32_t kWidestPageModules = 17 * 10 + 69;  // 10 data columns, standard
 constexpr uint32_t kLargestModuleDots = 8;
-constexpr uint32_t kLargestRowHeight = 8;                // in module widths
-constexpr uint32_t kRasterPageBytes = (kWidestPageModules * kLargestModuleDots / 8) *
-                                      (90 * kLargestModuleDots * kLargestRowHeight);
+constexpr uint32_t kLargestRowHeight = 8;  // in module widths
+constexpr uint32_t kRasterPageBytes =
+    (kWidestPageModules * kLargestModuleDots / 8) * (90 * kLargestModuleDots * kLargestRowHeight);
 static_assert(kRasterPageBytes == 1376640, "239 bytes times 5,760 lines");
 constexpr uint16_t kPageWidthDots = 640;
 

@@ -46,9 +46,9 @@ struct Pdf417Settings {
 };
 
 struct CodewordList {
-    uint16_t count;          // entries in items
-    uint16_t dataCapacity;   // most entries compaction may fill
-    uint16_t totalCapacity;  // data and error-correction codewords of the symbol
+    uint16_t count;                 // entries in items
+    uint16_t dataCapacity;          // most entries compaction may fill
+    uint16_t totalCapacity;         // data and error-correction codewords of the symbol
     uint16_t items[kMaxCodewords];  // items[0]: the symbol length descriptor
 };
 
@@ -61,14 +61,14 @@ struct EcRegisters {
 };
 
 struct Pdf417Layout {
-    uint16_t symbolRows;            // 3..90
-    uint16_t columnsWithIndicators; // data columns + 2 (standard) or + 1 (truncated)
-    uint16_t level;                 // error-correction level after raising
+    uint16_t symbolRows;             // 3..90
+    uint16_t columnsWithIndicators;  // data columns + 2 (standard) or + 1 (truncated)
+    uint16_t level;                  // error-correction level after raising
     uint16_t symbolType;
-    uint16_t pads;                  // pad codewords between data and error correction
-    uint16_t dataCount;             // data codewords, the descriptor included
-    uint16_t rowHeight;             // in module widths
-    uint16_t dataColumns;           // 1..30
+    uint16_t pads;                       // pad codewords between data and error correction
+    uint16_t dataCount;                  // data codewords, the descriptor included
+    uint16_t rowHeight;                  // in module widths
+    uint16_t dataColumns;                // 1..30
     uint16_t matrix[kMaxMatrixEntries];  // rows of columnsWithIndicators codewords
 };
 

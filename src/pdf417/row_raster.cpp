@@ -65,13 +65,12 @@ void drawRow(RowRenderer &r, uint16_t row) {
     std::memset(r.line, 0, sizeof r.line);
     r.bitPosition = 0;
     appendWidths(r, kStartPattern, sizeof kStartPattern);
-    const uint16_t *entries = layout.matrix + static_cast<uint32_t>(row) * layout.columnsWithIndicators;
+    const uint16_t *entries =
+        layout.matrix + static_cast<uint32_t>(row) * layout.columnsWithIndicators;
     for (uint16_t i = 0; i < layout.columnsWithIndicators; ++i)
         appendCodeword(r, row % 3, entries[i]);
-    if (layout.symbolType == kTruncated)
-        appendWidths(r, kTruncatedStop, sizeof kTruncatedStop);
-    else
-        appendWidths(r, kStopPattern, sizeof kStopPattern);
+    if (layout.symbolType == kTruncated) appendWidths(r, kTruncatedStop, sizeof kTruncatedStop);
+    else appendWidths(r, kStopPattern, sizeof kStopPattern);
 }
 
 }  // namespace
@@ -113,7 +112,8 @@ bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RowRenderer 
                   RasterPage &page) {
     startRaster(renderer, layout, moduleWidth);
     clearRows(page);
-    const uint16_t lineBytes = static_cast<uint16_t>((symbolWidthDots(layout, moduleWidth) + 7) / 8);
+    const uint16_t lineBytes =
+        static_cast<uint16_t>((symbolWidthDots(layout, moduleWidth) + 7) / 8);
     while (nextLine(renderer))
         if (!appendRow(page, renderer.line, lineBytes)) return false;
     return true;

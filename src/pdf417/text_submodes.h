@@ -27,13 +27,13 @@ extern const int8_t kTextValue[4][128];
 // different sub-modes.
 enum : uint8_t {
     kLatchPunctuationFromMixed = 25,
-    kLatchLower = 27,             // from upper or mixed
-    kShiftUpper = 27,             // from lower
-    kLatchMixed = 28,             // from upper or lower
+    kLatchLower = 27,  // from upper or mixed
+    kShiftUpper = 27,  // from lower
+    kLatchMixed = 28,  // from upper or lower
     kLatchUpperFromMixed = 28,
-    kShiftPunctuation = 29,       // from upper, lower or mixed
+    kShiftPunctuation = 29,  // from upper, lower or mixed
     kLatchUpperFromPunctuation = 29,
-    kPadValue = 29                // completes a last unpaired value
+    kPadValue = 29  // completes a last unpaired value
 };
 
 }  // namespace barsize::pdf417

@@ -13,10 +13,16 @@ namespace {
 bool isAlphanumericByte(uint8_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return true;
     switch (c) {
-        case ' ': case '$': case '%': case '*': case '+': case '-': case '.': case '/': case ':':
-            return true;
-        default:
-            return false;
+        case ' ':
+        case '$':
+        case '%':
+        case '*':
+        case '+':
+        case '-':
+        case '.':
+        case '/':
+        case ':': return true;
+        default: return false;
     }
 }
 
@@ -24,7 +30,9 @@ int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
 
 int cost(const QrSegment &s, int group) { return segmentBits(s.mode, s.length, group); }
 
-int offsetOf(QrWorkspace &ws, const QrSegment &s) { return static_cast<int>(s.text - ws.inputCopy); }
+int offsetOf(QrWorkspace &ws, const QrSegment &s) {
+    return static_cast<int>(s.text - ws.inputCopy);
+}
 
 // Appends S0 to the segment list and moves the window down by one slot.
 void emitSegment(QrWorkspace &ws) {
@@ -131,8 +139,8 @@ QrMode classifyCharacter(const uint8_t *data, int position, int count) {
     if (isAlphanumericByte(c)) return Alphanumeric;
     if (position + 1 < count) {
         const uint8_t d = data[position + 1];
-        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEA) ||
-                          (c == 0xEB && d <= 0xBF);
+        const bool lead =
+            (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEA) || (c == 0xEB && d <= 0xBF);
         if (lead && d >= 0x40 && d <= 0xFC && d != 0x7F) return Kanji;
     }
     return Byte;
@@ -149,14 +157,10 @@ int segmentDataBits(QrMode mode, int length) {
             static const int kTail[3] = {0, 4, 7};
             return 10 * (length / 3) + kTail[length % 3];
         }
-        case Alphanumeric:
-            return 11 * (length / 2) + 6 * (length % 2);
-        case Byte:
-            return 8 * length;
-        case Kanji:
-            return 13 * ((length + 1) / 2);
-        default:
-            return 0;
+        case Alphanumeric: return 11 * (length / 2) + 6 * (length % 2);
+        case Byte: return 8 * length;
+        case Kanji: return 13 * ((length + 1) / 2);
+        default: return 0;
     }
 }
 

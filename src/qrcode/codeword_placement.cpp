@@ -1,7 +1,7 @@
 // Codeword placement: Model 2's two-column zigzag over the data area, and
 // Model 1's rectangular blocks of eight modules.
-#include "qrcode/error_correction.h"
 #include "qrcode/codeword_placement.h"
+#include "qrcode/error_correction.h"
 
 namespace barsize::qrcode {
 
@@ -35,11 +35,13 @@ void placeModel2(QrWorkspace &ws) {
             const uint8_t *area = ws.dataAreaPlane[row];
             uint8_t *dark = ws.darkPlane[row];
             const unsigned take0 = (area[byte0] >> shift0) & 1u;
-            dark[byte0] = static_cast<uint8_t>(dark[byte0] | ((static_cast<unsigned>(window >> 63) & take0) << shift0));
+            dark[byte0] = static_cast<uint8_t>(
+                dark[byte0] | ((static_cast<unsigned>(window >> 63) & take0) << shift0));
             window <<= take0;
             available -= static_cast<int>(take0);
             const unsigned take1 = (area[byte1] >> shift1) & 1u;
-            dark[byte1] = static_cast<uint8_t>(dark[byte1] | ((static_cast<unsigned>(window >> 63) & take1) << shift1));
+            dark[byte1] = static_cast<uint8_t>(
+                dark[byte1] | ((static_cast<unsigned>(window >> 63) & take1) << shift1));
             window <<= take1;
             available -= static_cast<int>(take1);
         }
@@ -47,11 +49,12 @@ void placeModel2(QrWorkspace &ws) {
     }
 }
 
-void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword, uint8_t extension) {
+void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword,
+              uint8_t extension) {
     if (ws.model1BlockCount >= kMaxModel1Blocks) return;
     const int16_t codeword = extension != 0 ? int16_t{-1} : static_cast<int16_t>(nextCodeword++);
-    ws.model1Blocks[ws.model1BlockCount++] =
-        QrBlock{columnBlock, static_cast<uint8_t>(column), static_cast<uint8_t>(row), codeword, extension};
+    ws.model1Blocks[ws.model1BlockCount++] = QrBlock{
+        columnBlock, static_cast<uint8_t>(column), static_cast<uint8_t>(row), codeword, extension};
 }
 
 // The module of bit k (0 = most significant) of a block.

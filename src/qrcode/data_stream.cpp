@@ -76,8 +76,7 @@ void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
                 putBits(ws, w, lead * 0xC0 + (t[i + 1] - 0x40), 13);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "qrcode/analyse_data.h"
+#include "qrcode/codeword_placement.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/mask_and_raster.h"
-#include "qrcode/codeword_placement.h"
 #include "qrcode/function_patterns.h"
+#include "qrcode/mask_and_raster.h"
 #include "qrcode/qr_workspace.h"
 #include "qrcode/qrcode.h"
 

@@ -14,8 +14,9 @@ namespace {
 constexpr int kMaxBlockData = 256;
 
 int blockStart(const QrBlockLayout &l, int b) {
-    return b < l.shortBlocks ? b * l.shortBlockData
-                             : l.shortBlocks * l.shortBlockData + (b - l.shortBlocks) * (l.shortBlockData + 1);
+    return b < l.shortBlocks
+               ? b * l.shortBlockData
+               : l.shortBlocks * l.shortBlockData + (b - l.shortBlocks) * (l.shortBlockData + 1);
 }
 
 int blockLength(const QrBlockLayout &l, int b) {
@@ -61,7 +62,8 @@ void buildRemainderTable(RemainderTable &t, int ecCount) {
 
 }  // namespace
 
-void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount, uint8_t *out) {
+void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount,
+                           uint8_t *out) {
     // Room for a whole padded row past the last data codeword.
     uint8_t work[kMaxBlockData + 8 * kRowWords + 8];
     if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
@@ -88,8 +90,8 @@ void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
     for (int b = 0; b < l.blocks; ++b)
-        computeBlockRemainder(ws.remainders, stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
-                              stream + l.dataCodewords + b * l.ecPerBlock);
+        computeBlockRemainder(ws.remainders, stream + blockStart(l, b), blockLength(l, b),
+                              l.ecPerBlock, stream + l.dataCodewords + b * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }
@@ -104,7 +106,8 @@ void interleaveCodewords(QrWorkspace &ws) {
     for (int b = l.shortBlocks; b < l.blocks; ++b)
         out[k++] = stream[blockStart(l, b) + l.shortBlockData];
     for (int i = 0; i < l.ecPerBlock; ++i)
-        for (int b = 0; b < l.blocks; ++b) out[k++] = stream[l.dataCodewords + b * l.ecPerBlock + i];
+        for (int b = 0; b < l.blocks; ++b)
+            out[k++] = stream[l.dataCodewords + b * l.ecPerBlock + i];
 }
 
 }  // namespace barsize::qrcode

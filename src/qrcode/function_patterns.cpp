@@ -54,7 +54,8 @@ void drawFinder(QrWorkspace &ws, int top, int left) {
 constexpr uint8_t kAlignmentRows[5] = {0x1F, 0x11, 0x15, 0x11, 0x1F};
 
 void drawAlignment(QrWorkspace &ws, int centreRow, int centreColumn) {
-    for (int r = -2; r <= 2; ++r) setFunctionRow(ws, centreRow + r, centreColumn - 2, 5, kAlignmentRows[r + 2]);
+    for (int r = -2; r <= 2; ++r)
+        setFunctionRow(ws, centreRow + r, centreColumn - 2, 5, kAlignmentRows[r + 2]);
 }
 
 void reserveFormatAreas(QrWorkspace &ws, int n) {
@@ -82,7 +83,8 @@ void drawAlignmentPatterns(QrWorkspace &ws, int n) {
     for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i) {
         for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j) {
             const int r = centres[i], c = centres[j];
-            const bool onFinder = (r == 6 && c == 6) || (r == 6 && c == n - 7) || (r == n - 7 && c == 6);
+            const bool onFinder =
+                (r == 6 && c == 6) || (r == 6 && c == n - 7) || (r == n - 7 && c == 6);
             if (!onFinder) drawAlignment(ws, r, c);
         }
     }
@@ -124,7 +126,8 @@ void drawFunctionPatterns(QrWorkspace &ws) {
         std::memset(ws.darkPlane[r], 0, kPlaneBytes);
         std::memset(ws.dataAreaPlane[r], 0, kPlaneBytes);
         std::memset(ws.dataAreaPlane[r], 0xFF, static_cast<size_t>(n / 8));
-        if (n % 8 != 0) ws.dataAreaPlane[r][rowBytes - 1] = static_cast<uint8_t>((1u << (n % 8)) - 1);
+        if (n % 8 != 0)
+            ws.dataAreaPlane[r][rowBytes - 1] = static_cast<uint8_t>((1u << (n % 8)) - 1);
     }
     drawFinder(ws, 0, 0);
     drawFinder(ws, 0, n - 7);

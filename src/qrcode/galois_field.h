@@ -11,8 +11,8 @@ namespace barsize::qrcode {
 constexpr int kMaxEcPerBlock = 68;
 
 struct GaloisTables {
-    uint8_t power[256];     // 2^i for i = 0 to 254; power[255] = 1
-    uint16_t logarithm[256]; // log of 1 to 255; logarithm[0] = 256 (no logarithm)
+    uint8_t power[256];       // 2^i for i = 0 to 254; power[255] = 1
+    uint16_t logarithm[256];  // log of 1 to 255; logarithm[0] = 256 (no logarithm)
 };
 
 constexpr GaloisTables makeGaloisTables() {

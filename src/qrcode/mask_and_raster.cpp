@@ -8,7 +8,7 @@ namespace barsize::qrcode {
 namespace {
 
 constexpr uint8_t kLevelBits[4] = {0x1, 0x0, 0x3, 0x2};  // L M Q H
-constexpr uint16_t kFormatMask[2] = {0x2825, 0x5412};     // Model 1, Model 2
+constexpr uint16_t kFormatMask[2] = {0x2825, 0x5412};    // Model 1, Model 2
 
 // Each byte value with its bits in the opposite order.
 struct ReversedBits {
@@ -66,8 +66,8 @@ void applyMask(QrWorkspace &ws) {
     for (int r = 0; r < n; ++r) {
         const uint8_t pattern = (r % 2 == 0) ? 0x55 : 0xAA;
         for (int b = 0; b < rowBytes; ++b)
-            ws.symbolPlane[r][b] = static_cast<uint8_t>(
-                (pattern & ws.dataAreaPlane[r][b]) ^ ws.darkPlane[r][b]);
+            ws.symbolPlane[r][b] =
+                static_cast<uint8_t>((pattern & ws.dataAreaPlane[r][b]) ^ ws.darkPlane[r][b]);
     }
 }
 

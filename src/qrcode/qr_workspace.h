@@ -22,15 +22,15 @@ struct QrSegment {
     const uint8_t *text;
 };
 
-constexpr int kMaxInputBytes = 7089;      // the most any version holds (7,089 digits)
-constexpr int kSegmentLimit = 200;        // analysis reads no further after this many
+constexpr int kMaxInputBytes = 7089;             // the most any version holds (7,089 digits)
+constexpr int kSegmentLimit = 200;               // analysis reads no further after this many
 constexpr int kMaxSegments = kSegmentLimit + 3;  // plus the window emptied at the end
-constexpr int kMaxModules = 177;          // version 40
-constexpr int kPlaneBytes = 23;           // 184 modules per plane row
+constexpr int kMaxModules = 177;                 // version 40
+constexpr int kPlaneBytes = 23;                  // 184 modules per plane row
 constexpr int kRasterRowBytes = 80;
 constexpr int kStreamBytes = 3808;
-constexpr int kMaxCodewords = 3706;       // Model 2 version 40
-constexpr int kMaxModel1Blocks = 640;     // placement blocks of Model 1 version 14, with room
+constexpr int kMaxCodewords = 3706;    // Model 2 version 40
+constexpr int kMaxModel1Blocks = 640;  // placement blocks of Model 1 version 14, with room
 static_assert(kPlaneBytes * 8 >= kMaxModules, "a plane row holds a version 40 row");
 static_assert(kRasterRowBytes * 8 >= kMaxModules, "a raster row holds a version 40 row");
 static_assert(kStreamBytes >= kMaxCodewords, "the stream holds every codeword of version 40");

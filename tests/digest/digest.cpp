@@ -29,7 +29,9 @@ struct Random {
         return z ^ (z >> 31);
     }
     uint32_t below(uint32_t n) { return static_cast<uint32_t>(next() % n); }
-    int32_t range(int32_t low, int32_t high) { return low + static_cast<int32_t>(below(high - low + 1)); }
+    int32_t range(int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(below(high - low + 1));
+    }
     bool chance(uint32_t percent) { return below(100) < percent; }
 };
 
@@ -68,54 +70,58 @@ const char kAlnum[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
 std::string linearData(Random &r, int32_t symbology) {
     if (r.chance(8)) return anyBytes(r, r.below(20));
     switch (symbology) {
-    case BARSIZE_UPC_A: return fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
-    case BARSIZE_UPC_E: {
-        std::string s = fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
-        // Numbers that zero-suppress: 0 + manufacturer with trailing zeros.
-        if (s.size() >= 11 && r.chance(60)) {
-            s[0] = '0';
-            const uint32_t form = r.below(4);
-            if (form == 0) s.replace(3, 5, "00000");
-            if (form == 1) s.replace(4, 5, "00000");
-            if (form == 2) s.replace(5, 5, "00000");
-            if (form == 3) s.replace(6, 4, "0000");
+        case BARSIZE_UPC_A:
+            return fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
+        case BARSIZE_UPC_E: {
+            std::string s = fromSet(r, kDigits, r.chance(80) ? 11 + r.below(2) : r.below(15));
+            // Numbers that zero-suppress: 0 + manufacturer with trailing zeros.
+            if (s.size() >= 11 && r.chance(60)) {
+                s[0] = '0';
+                const uint32_t form = r.below(4);
+                if (form == 0) s.replace(3, 5, "00000");
+                if (form == 1) s.replace(4, 5, "00000");
+                if (form == 2) s.replace(5, 5, "00000");
+                if (form == 3) s.replace(6, 4, "0000");
+            }
+            return s;
         }
-        return s;
-    }
-    case BARSIZE_EAN13: return fromSet(r, kDigits, r.chance(80) ? 12 + r.below(2) : r.below(16));
-    case BARSIZE_EAN8: return fromSet(r, kDigits, r.chance(80) ? 7 + r.below(2) : r.below(12));
-    case BARSIZE_CODE39: return fromSet(r, kCode39, r.below(r.chance(10) ? 300 : 40));
-    case BARSIZE_ITF: return fromSet(r, kDigits, r.below(r.chance(10) ? 300 : 40));
-    case BARSIZE_CODABAR: {
-        const char starts[] = "ABCDabcd";
-        std::string s;
-        if (r.chance(90)) s += starts[r.below(8)];
-        s += fromSet(r, kCodabarBody, r.below(30));
-        if (r.chance(90)) s += starts[r.below(8)];
-        return s;
-    }
-    case BARSIZE_CODE93: return anyBytes(r, r.below(r.chance(10) ? 300 : 40), 128);
-    case BARSIZE_CODE128: {
-        static const char *const pieces[] = {"{A", "{B", "{C", "{1", "{2", "{3", "{4", "{S", "{{", "{"};
-        std::string s = pieces[r.below(3)];
-        const uint32_t parts = r.below(8);
-        for (uint32_t i = 0; i < parts; ++i) {
-            const uint32_t kind = r.below(5);
-            if (kind == 0) s += pieces[r.below(10)];
-            else if (kind == 1) s += fromSet(r, kDigits, r.below(12));
-            else if (kind == 2) s += anyBytes(r, r.below(6), 100);
-            else s += fromSet(r, kText, r.below(10));
+        case BARSIZE_EAN13:
+            return fromSet(r, kDigits, r.chance(80) ? 12 + r.below(2) : r.below(16));
+        case BARSIZE_EAN8: return fromSet(r, kDigits, r.chance(80) ? 7 + r.below(2) : r.below(12));
+        case BARSIZE_CODE39: return fromSet(r, kCode39, r.below(r.chance(10) ? 300 : 40));
+        case BARSIZE_ITF: return fromSet(r, kDigits, r.below(r.chance(10) ? 300 : 40));
+        case BARSIZE_CODABAR: {
+            const char starts[] = "ABCDabcd";
+            std::string s;
+            if (r.chance(90)) s += starts[r.below(8)];
+            s += fromSet(r, kCodabarBody, r.below(30));
+            if (r.chance(90)) s += starts[r.below(8)];
+            return s;
         }
-        return s;
-    }
-    case BARSIZE_DATABAR_OMNI:
-    case BARSIZE_DATABAR_TRUNCATED:
-    case BARSIZE_DATABAR_LIMITED: {
-        std::string s = fromSet(r, kDigits, r.chance(85) ? 13 : r.below(16));
-        if (symbology == BARSIZE_DATABAR_LIMITED && r.chance(70)) s[0] = static_cast<char>('0' + r.below(2));
-        return s;
-    }
-    default: break;
+        case BARSIZE_CODE93: return anyBytes(r, r.below(r.chance(10) ? 300 : 40), 128);
+        case BARSIZE_CODE128: {
+            static const char *const pieces[] = {"{A", "{B", "{C", "{1", "{2",
+                                                 "{3", "{4", "{S", "{{", "{"};
+            std::string s = pieces[r.below(3)];
+            const uint32_t parts = r.below(8);
+            for (uint32_t i = 0; i < parts; ++i) {
+                const uint32_t kind = r.below(5);
+                if (kind == 0) s += pieces[r.below(10)];
+                else if (kind == 1) s += fromSet(r, kDigits, r.below(12));
+                else if (kind == 2) s += anyBytes(r, r.below(6), 100);
+                else s += fromSet(r, kText, r.below(10));
+            }
+            return s;
+        }
+        case BARSIZE_DATABAR_OMNI:
+        case BARSIZE_DATABAR_TRUNCATED:
+        case BARSIZE_DATABAR_LIMITED: {
+            std::string s = fromSet(r, kDigits, r.chance(85) ? 13 : r.below(16));
+            if (symbology == BARSIZE_DATABAR_LIMITED && r.chance(70))
+                s[0] = static_cast<char>('0' + r.below(2));
+            return s;
+        }
+        default: break;
     }
     return anyBytes(r, r.below(30), 128);
 }
@@ -140,7 +146,9 @@ std::string elementString(Random &r) {
     if (r.chance(12)) {
         const uint32_t pieces = 1 + r.below(6);
         for (uint32_t i = 0; i < pieces; ++i) {
-            s += brackets ? "{1(10)" : "\x1d" "10";
+            s += brackets ? "{1(10)"
+                          : "\x1d"
+                            "10";
             s += fromSet(r, r.chance(50) ? kDigits : kText, 5 + r.below(20));
         }
     }
@@ -150,28 +158,30 @@ std::string elementString(Random &r) {
 std::string twoDData(Random &r, size_t maximum) {
     const size_t n = r.below(static_cast<uint32_t>(maximum) + 1);
     switch (r.below(6)) {
-    case 0: return fromSet(r, kDigits, n);
-    case 1: return fromSet(r, kAlnum, n);
-    case 2: return fromSet(r, kText, n);
-    case 3: return anyBytes(r, n);
-    case 4: {  // Shift JIS double-byte characters, a stray byte now and then
-        std::string s;
-        while (s.size() < n) {
-            if (r.chance(5)) s += static_cast<char>(r.below(256));
-            s += static_cast<char>(r.chance(70) ? 0x81 + r.below(0x1F) : 0xE0 + r.below(0x0B));
-            s += static_cast<char>(0x40 + r.below(0xBD));
+        case 0: return fromSet(r, kDigits, n);
+        case 1: return fromSet(r, kAlnum, n);
+        case 2: return fromSet(r, kText, n);
+        case 3: return anyBytes(r, n);
+        case 4: {  // Shift JIS double-byte characters, a stray byte now and then
+            std::string s;
+            while (s.size() < n) {
+                if (r.chance(5)) s += static_cast<char>(r.below(256));
+                s += static_cast<char>(r.chance(70) ? 0x81 + r.below(0x1F) : 0xE0 + r.below(0x0B));
+                s += static_cast<char>(0x40 + r.below(0xBD));
+            }
+            return s;
         }
-        return s;
-    }
-    default: {  // runs of different kinds back to back
-        std::string s;
-        while (s.size() < n) {
-            const size_t run = 1 + r.below(20);
-            const uint32_t kind = r.below(3);
-            s += kind == 0 ? fromSet(r, kDigits, run) : kind == 1 ? fromSet(r, kAlnum, run) : anyBytes(r, run);
+        default: {  // runs of different kinds back to back
+            std::string s;
+            while (s.size() < n) {
+                const size_t run = 1 + r.below(20);
+                const uint32_t kind = r.below(3);
+                s += kind == 0   ? fromSet(r, kDigits, run)
+                     : kind == 1 ? fromSet(r, kAlnum, run)
+                                 : anyBytes(r, run);
+            }
+            return s.substr(0, n);
         }
-        return s.substr(0, n);
-    }
     }
 }
 
@@ -180,15 +190,18 @@ struct Families {
 };
 
 void linearCalls(Random &r, Families &f, int count) {
-    static const int32_t codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 75, 76, 77, 78, 9, 48, -1, 74, 79, 256 + 2};
+    static const int32_t codes[] = {0,  1,  2,  3, 4,  5,  6,  7,  8,      75,
+                                    76, 77, 78, 9, 48, -1, 74, 79, 256 + 2};
     for (int i = 0; i < count; ++i) {
         const int32_t code = codes[r.below(r.chance(95) ? 13 : 19)];
-        const std::string data = code == BARSIZE_DATABAR_EXPANDED ? elementString(r) : linearData(r, code);
+        const std::string data =
+            code == BARSIZE_DATABAR_EXPANDED ? elementString(r) : linearData(r, code);
         int32_t length = static_cast<int32_t>(data.size());
         if (r.chance(3)) length += 65536 * r.range(-1, 1);
         const int32_t module = r.chance(90) ? r.range(2, 6) : r.range(-1, 8);
         const int32_t hri = r.chance(90) ? r.range(0, 3) : r.range(-2, 5);
-        const int32_t charWidth = r.chance(90) ? (r.chance(30) ? r.range(0, 2) : r.range(6, 32)) : r.range(-1, 40);
+        const int32_t charWidth =
+            r.chance(90) ? (r.chance(30) ? r.range(0, 2) : r.range(6, 32)) : r.range(-1, 40);
         const int32_t measure = r.chance(95) ? r.range(0, 2) : r.range(-1, 3);
         const char *p = r.chance(1) ? nullptr : data.data();
         const int32_t a = getBarCodeWidth(p, length, code, module, hri, charWidth, measure);
@@ -209,10 +222,9 @@ void hashTwoD(Digest &d, int32_t result, int16_t width, int16_t height, int16_t 
     d.number(width);
     d.number(height);
     d.number(status);
-    const uint16_t fields[] = {image.width,        image.height,          image.bytesPerRow,
-                               image.rowCount,     image.scaleX,          image.scaleY,
-                               image.extraTopRows, image.extraBottomRows, image.extraWidth,
-                               image.reserved};
+    const uint16_t fields[] = {
+        image.width,  image.height,       image.bytesPerRow,     image.rowCount,   image.scaleX,
+        image.scaleY, image.extraTopRows, image.extraBottomRows, image.extraWidth, image.reserved};
     d.bytes(fields, sizeof fields);
     d.number(pixels != nullptr);
     if (pixels != nullptr) d.bytes(pixels, static_cast<size_t>(image.bytesPerRow) * image.rowCount);
@@ -294,8 +306,9 @@ void databarCalls(Random &r, Families &f, int count) {
         const int32_t sub = subtypes[r.below(r.chance(95) ? 3 : 5)];
         std::string data;
         if (sub == BARSIZE_SUB_EXPANDED_STACKED) data = elementString(r);
-        else data = r.chance(85) ? fromSet(r, kDigits, 13 + (r.chance(20) ? r.below(4) : 0))
-                                 : elementString(r);
+        else
+            data = r.chance(85) ? fromSet(r, kDigits, 13 + (r.chance(20) ? r.below(4) : 0))
+                                : elementString(r);
         StackedParams p;
         p.moduleWidth = pick(r, {1, 2, 3, 4, 8}, 0, 10);
         p.rowWidthLimit = pick(r, {0, 0, 100, 141, 200, 300, 640, 1000}, 0, 1200);
@@ -312,11 +325,13 @@ void shortcutCalls(Random &r, Families &f, int count) {
         if (which < 2) {
             const std::string data = twoDData(r, 200);
             const int32_t columns = r.range(0, 10), rows = r.range(0, 20), module = r.range(1, 4),
-                          rowHeight = r.range(2, 5), ecMode = r.range(0, 1), ecValue = r.range(0, 8),
-                          options = r.range(0, 1);
+                          rowHeight = r.range(2, 5), ecMode = r.range(0, 1),
+                          ecValue = r.range(0, 8), options = r.range(0, 1);
             const int32_t n = static_cast<int32_t>(data.size());
-            v[0] = getPDF417Width(data.data(), n, columns, rows, module, rowHeight, ecMode, ecValue, options);
-            v[1] = getPDF417Height(data.data(), n, columns, rows, module, rowHeight, ecMode, ecValue, options);
+            v[0] = getPDF417Width(data.data(), n, columns, rows, module, rowHeight, ecMode, ecValue,
+                                  options);
+            v[1] = getPDF417Height(data.data(), n, columns, rows, module, rowHeight, ecMode,
+                                   ecValue, options);
         } else if (which == 2) {
             const std::string data = twoDData(r, 400);
             v[0] = getQRCodeWidth(data.data(), static_cast<int32_t>(data.size()), r.range(0, 50),

@@ -18,7 +18,8 @@ std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 
 inline void noteAllocation() {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -26,8 +27,9 @@ inline void noteAllocation() {
 #if defined(BARSIZE_TEST_ASAN)
 
 // The sanitizer runtime's allocator hook (GCC ships no header for it).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*mallocHook)(const volatile void *, size_t), void (*freeHook)(const volatile void *));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *,
+                                                                            size_t),
+                                                         void (*freeHook)(const volatile void *));
 
 namespace {
 
@@ -35,7 +37,8 @@ void mallocHook(const volatile void *, size_t) { noteAllocation(); }
 void freeHook(const volatile void *) {}
 
 void installHooks() {
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(mallocHook, freeHook) != 0;
+    static const bool installed =
+        __sanitizer_install_malloc_and_free_hooks(mallocHook, freeHook) != 0;
     (void)installed;
 }
 

@@ -52,7 +52,8 @@ TestRaster readPbm(const std::string &path, const std::string &format, int scale
     r.format = format;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            r.dark.push_back(test::dotAt(reinterpret_cast<const uint8_t *>(bytes.data()), rowBytes, x, y));
+            r.dark.push_back(
+                test::dotAt(reinterpret_cast<const uint8_t *>(bytes.data()), rowBytes, x, y));
     return r;
 }
 

@@ -107,14 +107,13 @@ TestRaster rasterFromBits(const uint8_t *bits, int width, int rows, int bytesPer
     r.dark.assign(static_cast<size_t>(width) * rows, 0);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < width; ++x)
-            r.dark[static_cast<size_t>(y) * width + x] =
-                test::dotAt(bits, bytesPerRow, x, y);
+            r.dark[static_cast<size_t>(y) * width + x] = test::dotAt(bits, bytesPerRow, x, y);
     return r;
 }
 
 TestRaster rasterFromImage(const SymbolImage &image, const std::string &format, int scale) {
-    return rasterFromBits(static_cast<const uint8_t *>(image.pixels), image.width,
-                          image.rowCount, image.bytesPerRow, format, scale);
+    return rasterFromBits(static_cast<const uint8_t *>(image.pixels), image.width, image.rowCount,
+                          image.bytesPerRow, format, scale);
 }
 
 TestRaster rasterFromBarRow(const std::string &format, int height, int scale) {

@@ -27,13 +27,13 @@ struct TestRaster {
 
 struct DecodeResult {
     bool found = false;
-    std::string format;      // zxing's format name, e.g. "QRCode", "DataBarExpanded"
-    std::string bytes;       // exact decoded bytes (GS1 separators as 0x1D)
-    std::string text;        // decoded text as zxing reports it
-    std::string symbologyIdentifier;  // e.g. "]Q1", "]e0"
+    std::string format;                 // zxing's format name, e.g. "QRCode", "DataBarExpanded"
+    std::string bytes;                  // exact decoded bytes (GS1 separators as 0x1D)
+    std::string text;                   // decoded text as zxing reports it
+    std::string symbologyIdentifier;    // e.g. "]Q1", "]e0"
     double unusedErrorCorrection = -1;  // 1.0 = no error correction used; -1 unknown
-    std::string extra;       // zxing's extra JSON
-    std::string error;       // why nothing was found, if not found
+    std::string extra;                  // zxing's extra JSON
+    std::string error;                  // why nothing was found, if not found
 };
 
 // Decodes every raster; results in the same order. Throws std::runtime_error

@@ -21,9 +21,9 @@ extern "C" {
 
 // Code 128 data for text (wasm32: three 32-bit fields).
 struct PageCode128 {
-    int32_t values;      // code values with start and check; 0 if refused
-    int32_t length;      // bytes at `bytes`
-    const char *bytes;   // the raw data, or the reason it cannot be made
+    int32_t values;     // code values with start and check; 0 if refused
+    int32_t length;     // bytes at `bytes`
+    const char *bytes;  // the raw data, or the reason it cannot be made
 };
 
 // Plain text (gs1 = 0, as `barsize width code128 --text`) or a GS1 element
@@ -42,12 +42,12 @@ int32_t pageCode128FromText(const char *text, int32_t length, int32_t gs1, PageC
 
 // A linear symbol as the printer prints it (wasm32: six 32-bit fields).
 struct PagePicture {
-    int32_t width;         // the library's width in dots (the bars, measure 1)
-    int32_t height;        // dots tall as drawn (DataBar: the symbol's own height)
-    int32_t pictureWidth;  // pixels across `dark`: the wider of bars and HRI text
-    int32_t pictureHeight; // rows of `dark`
-    int32_t moduleDots;    // dots per module, for quiet zones
-    const uint8_t *dark;   // one byte per dot, row major, 1 = dark
+    int32_t width;          // the library's width in dots (the bars, measure 1)
+    int32_t height;         // dots tall as drawn (DataBar: the symbol's own height)
+    int32_t pictureWidth;   // pixels across `dark`: the wider of bars and HRI text
+    int32_t pictureHeight;  // rows of `dark`
+    int32_t moduleDots;     // dots per module, for quiet zones
+    const uint8_t *dark;    // one byte per dot, row major, 1 = dark
 };
 
 // Draws codes 0 to 8 (bars `barHeight` dots tall, HRI text at hriPosition
@@ -69,8 +69,11 @@ int32_t pagePrintedLinear(const char *data, int32_t length, int32_t symbology, i
     drawn = barsize::cli::drawPrintedLinear(symbology, bytesOf(data, length), moduleWidth,
                                             barHeight, hriPosition, charDots);
     if (drawn.status != 0) return drawn.status;
-    *out = PagePicture{static_cast<int32_t>(drawn.width), static_cast<int32_t>(drawn.height),
-                       drawn.picture.width, drawn.picture.height, drawn.moduleDots,
+    *out = PagePicture{static_cast<int32_t>(drawn.width),
+                       static_cast<int32_t>(drawn.height),
+                       drawn.picture.width,
+                       drawn.picture.height,
+                       drawn.moduleDots,
                        drawn.picture.dark.data()};
     return out->width;
 }

@@ -18,10 +18,10 @@ namespace {
 using code128text::kFnc1;
 
 struct TextCase {
-    std::string text;     // kFnc1 is FNC1 when gs1
+    std::string text;  // kFnc1 is FNC1 when gs1
     bool gs1;
-    std::string zintData; // the same for zint (GS1: bracketed AIs)
-    std::string decoded;  // what a scanner reports
+    std::string zintData;  // the same for zint (GS1: bracketed AIs)
+    std::string decoded;   // what a scanner reports
 };
 
 const std::string G(1, kFnc1);
@@ -32,18 +32,41 @@ const std::vector<TextCase> kCases = {
     {"A1234", false, "A1234", "A1234"},
     {"12345", false, "12345", "12345"},
     {"Hello 12345678 world", false, "Hello 12345678 world", "Hello 12345678 world"},
-    {"abc\x01" "def", false, "abc\x01" "def", "abc\x01" "def"},
-    {"\x01\x02" "a\x03\x04", false, "\x01\x02" "a\x03\x04", "\x01\x02" "a\x03\x04"},
+    {"abc\x01"
+     "def",
+     false,
+     "abc\x01"
+     "def",
+     "abc\x01"
+     "def"},
+    {"\x01\x02"
+     "a\x03\x04",
+     false,
+     "\x01\x02"
+     "a\x03\x04",
+     "\x01\x02"
+     "a\x03\x04"},
     {"LINE\r\nTWO\tx", false, "LINE\r\nTWO\tx", "LINE\r\nTWO\tx"},
     {"{brace} 99", false, "{brace} 99", "{brace} 99"},
     {"x", false, "x", "x"},
-    {"\x7f" "DEL", false, "\x7f" "DEL", "\x7f" "DEL"},
+    {"\x7f"
+     "DEL",
+     false,
+     "\x7f"
+     "DEL",
+     "\x7f"
+     "DEL"},
     {"0123456789012345678901234567890123456789", false, "0123456789012345678901234567890123456789",
      "0123456789012345678901234567890123456789"},
     {G + "0109501101530003" + "10AB12", true, "[01]09501101530003[10]AB12",
-     "0109501101530003" "10AB12"},
-    {G + "10ABC" + G + "17251231", true, "[10]ABC[17]251231", "10ABC\x1D" "17251231"},
-    {G + "3103001750" + "21A1", true, "[3103]001750[21]A1", "3103001750" "21A1"},
+     "0109501101530003"
+     "10AB12"},
+    {G + "10ABC" + G + "17251231", true, "[10]ABC[17]251231",
+     "10ABC\x1D"
+     "17251231"},
+    {G + "3103001750" + "21A1", true, "[3103]001750[21]A1",
+     "3103001750"
+     "21A1"},
 };
 
 TEST(Code128Text, RoundTripsAndIsNeverLongerThanZint) {
@@ -52,8 +75,9 @@ TEST(Code128Text, RoundTripsAndIsNeverLongerThanZint) {
     for (const TextCase &c : kCases) {
         const code128text::Encoded encoded = code128text::encode(c.text, c.gs1);
         ASSERT_TRUE(encoded.error.empty()) << c.zintData << ": " << encoded.error;
-        const int32_t dots = getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
-                                             BARSIZE_CODE128, 2, 0, 0, 1);
+        const int32_t dots =
+            getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
+                            BARSIZE_CODE128, 2, 0, 0, 1);
         ASSERT_GT(dots, 0) << c.zintData;
         EXPECT_EQ(dots, 2 * (11 * encoded.values + 13)) << c.zintData;
         rasters.push_back(rasterFromBarRow("Code128"));
@@ -66,7 +90,8 @@ TEST(Code128Text, RoundTripsAndIsNeverLongerThanZint) {
     for (size_t i = 0; i < results.size(); ++i) {
         EXPECT_TRUE(results[i].found) << kCases[i].zintData << ": " << results[i].error;
         EXPECT_EQ(results[i].bytes, kCases[i].decoded) << kCases[i].zintData;
-        EXPECT_EQ(results[i].symbologyIdentifier, kCases[i].gs1 ? "]C1" : "]C0") << kCases[i].zintData;
+        EXPECT_EQ(results[i].symbologyIdentifier, kCases[i].gs1 ? "]C1" : "]C0")
+            << kCases[i].zintData;
     }
 }
 
@@ -82,8 +107,9 @@ TEST(Code128Text, RandomTextsRoundTripNoLongerThanZint) {
         for (char &c : text) c = alphabet[random() % alphabet.size()];
         const code128text::Encoded encoded = code128text::encode(text, false);
         ASSERT_TRUE(encoded.error.empty()) << encoded.error;
-        const int32_t dots = getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
-                                             BARSIZE_CODE128, 2, 0, 0, 1);
+        const int32_t dots =
+            getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
+                            BARSIZE_CODE128, 2, 0, 0, 1);
         ASSERT_EQ(dots, 2 * (11 * encoded.values + 13)) << encoded.data;
         const std::vector<std::string> theirs = zintRows("-b 20", text);
         ASSERT_FALSE(theirs.empty());
@@ -101,11 +127,13 @@ TEST(Code128Text, RefusesWhatCode128CannotHold) {
     // Through the tool: the text's own width, and the 255-byte limit in words.
     const CliRun digits = runCli("width code128 --text 1234567890 --module 2");
     EXPECT_EQ(digits.exitCode, 0) << digits.output;
-    EXPECT_NE(digits.output.find(": " + std::to_string(2 * (11 * 7 + 13)) + " dots wide"), std::string::npos)
+    EXPECT_NE(digits.output.find(": " + std::to_string(2 * (11 * 7 + 13)) + " dots wide"),
+              std::string::npos)
         << digits.output;
     const CliRun tooLong = runCli("width code128 --text " + std::string(300, 'a'));
     EXPECT_EQ(tooLong.exitCode, 1);
-    EXPECT_NE(tooLong.output.find("more than the 255 the library takes"), std::string::npos) << tooLong.output;
+    EXPECT_NE(tooLong.output.find("more than the 255 the library takes"), std::string::npos)
+        << tooLong.output;
 }
 
 }  // namespace

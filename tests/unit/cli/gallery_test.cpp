@@ -39,14 +39,18 @@ TEST(Gallery, EveryPictureDecodesToItsData) {
         {"databar-omni", "DataBar", "0109501101530003"},
         {"databar-truncated", "DataBar", "0109501101530003"},
         {"databar-limited", "DataBarLtd", "0109501101530003"},
-        {"databar-expanded", "DataBarExp", "0109501101530003" "3103001750"},
+        {"databar-expanded", "DataBarExp",
+         "0109501101530003"
+         "3103001750"},
         {"pdf417", "PDF417", "Receipt 12345: 2 coffees, 1 bagel. Total 9.40"},
         {"pdf417-truncated", "CompactPDF417", "Receipt 12345: 2 coffees, 1 bagel. Total 9.40"},
         {"qr-model-2", "QRCode", "https://example.com/receipt/12345"},
         {"databar-stacked", "DataBarStk", "0109501101530003"},
         {"databar-stacked-omni", "DataBarStkOmni", "0109501101530003"},
         {"databar-expanded-stacked", "DataBarExpStk",
-         "0109501101530003" "15251231" "10ABC123"},
+         "0109501101530003"
+         "15251231"
+         "10ABC123"},
     };
     std::vector<TestRaster> rasters;
     for (const Expected &e : cases) {

@@ -23,10 +23,10 @@ bool anyDark(const TestRaster &r, int x0, int x1, int y0, int y1) {
 
 TEST(HriPicture, TextWhereMeasuredGuardsBelowAndItScans) {
     const struct {
-        const char *symbol;   // symbology, data and options shared by width and render
+        const char *symbol;  // symbology, data and options shared by width and render
         const char *format;
         const char *decoded;
-        int textHeight;       // cell height of the HRI font
+        int textHeight;  // cell height of the HRI font
     } cases[] = {
         {"upca 01234567890 --module 2 --hri 2", "UPCA", "0012345678905", 24},
         {"upce 01234500005 --module 2 --hri 2 --hri-char 32", "UPCE", "0012345000058", 64},
@@ -42,7 +42,8 @@ TEST(HriPicture, TextWhereMeasuredGuardsBelowAndItScans) {
         const CliRun measured = runCliStdout(std::string("width ") + c.symbol + " --json");
         const nlohmann::json json = nlohmann::json::parse(measured.output, nullptr, false);
         ASSERT_TRUE(json.is_object()) << c.symbol << ": " << measured.output;
-        const CliRun run = runCli(std::string("render ") + c.symbol + " --quiet-zone 0 --height 60 -o " + path);
+        const CliRun run =
+            runCli(std::string("render ") + c.symbol + " --quiet-zone 0 --height 60 -o " + path);
         ASSERT_EQ(run.exitCode, 0) << c.symbol << ": " << run.output;
         TestRaster r = readPbm(path, c.format, 2, 20);
         ASSERT_GT(r.width, 0) << c.symbol;
@@ -54,11 +55,11 @@ TEST(HriPicture, TextWhereMeasuredGuardsBelowAndItScans) {
     // the others; a data bar in the left half stops with them.
     const TestRaster &upcA = rasters[0];
     const int justBelow = 61;
-    EXPECT_TRUE(anyDark(upcA, 0, 2, justBelow, justBelow + 1));       // start guard
-    EXPECT_TRUE(anyDark(upcA, 90, 100, justBelow, justBelow + 1));    // centre guard
-    EXPECT_TRUE(anyDark(upcA, 186, 190, justBelow, justBelow + 1));   // end guard
-    EXPECT_FALSE(anyDark(upcA, 22, 88, justBelow, justBelow + 1));    // data bars end at 60
-    EXPECT_TRUE(anyDark(upcA, 22, 88, justBelow + 2, upcA.height));   // the text under them
+    EXPECT_TRUE(anyDark(upcA, 0, 2, justBelow, justBelow + 1));      // start guard
+    EXPECT_TRUE(anyDark(upcA, 90, 100, justBelow, justBelow + 1));   // centre guard
+    EXPECT_TRUE(anyDark(upcA, 186, 190, justBelow, justBelow + 1));  // end guard
+    EXPECT_FALSE(anyDark(upcA, 22, 88, justBelow, justBelow + 1));   // data bars end at 60
+    EXPECT_TRUE(anyDark(upcA, 22, 88, justBelow + 2, upcA.height));  // the text under them
 
     const std::vector<DecodeResult> results = decodeRasters(rasters);
     for (size_t i = 0; i < results.size(); ++i) {

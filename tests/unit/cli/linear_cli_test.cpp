@@ -3,7 +3,6 @@
 // told in words with the byte at fault.
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -31,8 +30,8 @@ TEST(LinearCli, RenderDrawsTheSymbolAtItsWidthAndItScans) {
         {"upca 01234567890 --module 2", "UPCA", 190, 20, 80, "0012345678905"},
         {"code39 ABC --module 3 --height 50 --quiet-zone 12", "Code39", 222, 36, 50, "ABC"},
         {"code128 '{BHello' --module 4", "Code128", 360, 40, 80, "Hello"},
-        {"itf 123456 --module 5 --quiet-zone 15", "ITF", 5 * 4 + 3 * (4 * 13 + 6 * 5) + 13 + 10, 75, 80,
-         "123456"},
+        {"itf 123456 --module 5 --quiet-zone 15", "ITF", 5 * 4 + 3 * (4 * 13 + 6 * 5) + 13 + 10, 75,
+         80, "123456"},
         {"code93 --escapes 'a\\x01' --module 6", "Code93", (9 * 6 + 19) * 6, 60, 80, "a\x01"},
     };
     std::vector<barsize::test::TestRaster> rasters;
@@ -77,12 +76,14 @@ TEST(LinearCli, StatusesInWords) {
         {"width itf 123", 1, "ITF data must be an even number of digits, 2 to 254 (3 given)"},
         {"width codabar 1234", 1, "must begin and end with A, B, C or D (it begins with '1'"},
         {"width codabar A12e", 1, "Codabar data holds a character outside its set: 'e' at byte 3"},
-        {"width code93 --escapes 'A\\x80'", 1, "Code 93 data holds a byte above 127: \\x80 at byte 1"},
+        {"width code93 --escapes 'A\\x80'", 1,
+         "Code 93 data holds a byte above 127: \\x80 at byte 1"},
         {"width code128 AB", 1, "Code 128 data must start with {A, {B or {C"},
         {"width code128 '{Aa'", 1, "Code 128 set A cannot encode 'a' at byte 2"},
         {"width code128 '{C{S'", 1, "Code 128 escape {S at byte 2 is not allowed in set C"},
         {"width code128 '{A{S{C{S'", 1, "escape {S at byte 6 is not allowed in set C"},
-        {"width code128 --escapes '{BA\\x90'", 1, "Code 128 data holds a byte above 127: \\x90 at byte 3"},
+        {"width code128 --escapes '{BA\\x90'", 1,
+         "Code 128 data holds a byte above 127: \\x90 at byte 3"},
         {"render code39 abc -o /dev/null.png", 1, "'a' at byte 0"},
         {"render code39 ABC", 2, "missing -o FILE"},
         {"render qr 12345 -o x.png", 2, "not a linear symbology"},
@@ -91,7 +92,8 @@ TEST(LinearCli, StatusesInWords) {
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos)
+            << c.arguments << ": " << run.output;
     }
 }
 

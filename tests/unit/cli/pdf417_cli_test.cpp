@@ -2,7 +2,6 @@
 // scan), and its exit codes.
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,7 +17,9 @@ using barsize::test::CliRun;
 
 CliRun runCli(const std::string &arguments) { return barsize::test::runCli("pdf417 " + arguments); }
 
-barsize::test::TestRaster readPbm(const std::string &path) { return barsize::test::readPbm(path, "PDF417"); }
+barsize::test::TestRaster readPbm(const std::string &path) {
+    return barsize::test::readPbm(path, "PDF417");
+}
 
 bool contains(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
@@ -33,9 +34,10 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
     } cases[] = {
         {"ABC --module 3 --level 1", "ABC", "3 rows x 8 data columns, error-correction level 1",
          615 + 12, 27 + 12},
-        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\": 620 x 27 dots",
-         615 + 12, 27 + 12},
-        {"--escapes 'bytes \\x80\\x81 and 1234567890123456' --columns 4 --rows 9 --module 2 --row-height 2 "
+        {"ABC --ratio 10 --truncated", "ABC", "PDF417 truncated \"ABC\": 620 x 27 dots", 615 + 12,
+         27 + 12},
+        {"--escapes 'bytes \\x80\\x81 and 1234567890123456' --columns 4 --rows 9 --module 2 "
+         "--row-height 2 "
          "--quiet-zone 4",
          "bytes \x80\x81 and 1234567890123456", "9 rows x 4 data columns", (17 * 4 + 69) * 2 + 16,
          9 * 4 + 16},
@@ -60,9 +62,9 @@ TEST(Pdf417Cli, ReportsAndDrawsSymbolsThatScan) {
 TEST(Pdf417Cli, JsonReportsTheCodewordCounts) {
     const CliRun run = runCli("ABC --json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char *field : {"\"rows\":3", "\"columns\":8", "\"level\":1", "\"dataCodewords\":3",
-                              "\"padCodewords\":17", "\"ecCodewords\":4", "\"width\":620",
-                              "\"height\":27"})
+    for (const char *field :
+         {"\"rows\":3", "\"columns\":8", "\"level\":1", "\"dataCodewords\":3",
+          "\"padCodewords\":17", "\"ecCodewords\":4", "\"width\":620", "\"height\":27"})
         EXPECT_TRUE(contains(run.output, field)) << field << " in " << run.output;
 }
 

@@ -33,7 +33,8 @@ TEST(CliShell, ConventionsOfTheCommandLine) {
         {"width code93 --escapes 'x\\q'", 2, "bad escape at byte 1"},
         {"render code39 ABC -o /nonexistent/dir/x.png", 1,
          "cannot write /nonexistent/dir/x.png: No such file or directory"},
-        {"render code39 ABC -o /dev/full --format pbm", 1, "cannot write /dev/full: No space left on device"},
+        {"render code39 ABC -o /dev/full --format pbm", 1,
+         "cannot write /dev/full: No space left on device"},
         {"render code39 ABC -o x.gif", 1, "unknown picture format"},
         {"qr 12345 --level Z", 2, "--level"},
         {"frobnicate", 2, "unknown command 'frobnicate'"},
@@ -46,7 +47,8 @@ TEST(CliShell, ConventionsOfTheCommandLine) {
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
-        EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos)
+            << c.arguments << ": " << run.output;
     }
 }
 
@@ -120,17 +122,23 @@ TEST(CliShell, JsonHoldsAnyBytes) {
 TEST(CliShell, OneDefaultModuleWidthPerSymbology) {
     const CliRun viaWidth = runCliStdout("width databar-omni 0950110153000 --json");
     const CliRun viaDatabar = runCliStdout("databar omni 0950110153000 --json");
-    EXPECT_EQ(Json::parse(viaWidth.output).value("width", 0), Json::parse(viaDatabar.output).value("width", -1));
+    EXPECT_EQ(Json::parse(viaWidth.output).value("width", 0),
+              Json::parse(viaDatabar.output).value("width", -1));
 }
 
 TEST(CliShell, BatchAnswersEachLine) {
     const std::string path = ::testing::TempDir() + "batch.jsonl";
-    std::ofstream(path) << R"({"symbology": "code128", "data": "Hello 1234", "options": {"text": true, "module": 2}})" "\n"
-                           R"({"symbology": "qr", "dataHex": "31323334", "options": {"level": "M"}})" "\n"
-                           "\n"
-                           R"({"symbology": "code39", "data": "abc"})" "\n"
-                           "not json\n"
-                           R"({"symbology": "databar-stacked", "data": "-0950110153000"})" "\n";
+    std::ofstream(path)
+        << R"({"symbology": "code128", "data": "Hello 1234", "options": {"text": true, "module": 2}})"
+           "\n"
+           R"({"symbology": "qr", "dataHex": "31323334", "options": {"level": "M"}})"
+           "\n"
+           "\n"
+           R"({"symbology": "code39", "data": "abc"})"
+           "\n"
+           "not json\n"
+           R"({"symbology": "databar-stacked", "data": "-0950110153000"})"
+           "\n";
     const CliRun run = runCliStdout("--batch " + path);
     EXPECT_EQ(run.exitCode, 2);
     std::vector<Json> lines;

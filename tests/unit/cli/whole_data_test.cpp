@@ -42,19 +42,24 @@ TEST(CliWholeData, RefusesWhatTheLibraryWouldNotEncodeWhole) {
         {"width code128 '{BAB{'", 1, "ends with a lone '{'"},
         // Input that cannot be read, or is endless.
         {"width code39 --file " + ::testing::TempDir(), 2, "is a directory"},
-        {"pdf417 --file /nonexistent/x", 2, "cannot read /nonexistent/x: No such file or directory"},
+        {"pdf417 --file /nonexistent/x", 2,
+         "cannot read /nonexistent/x: No such file or directory"},
         {"qr < /dev/zero", 1, "the input is longer than 262144 bytes"},
         // What peers refuse: a warning by default, a refusal with --strict.
         {"render upca 123456789013 -o /dev/null --format pbm --strict", 1,
          "UPC-A check digit is 3, but the digits before it give 2"},
-        {"width ean13 5901234123458 --strict", 1, "EAN-13 check digit is 8, but the digits before it give 7"},
+        {"width ean13 5901234123458 --strict", 1,
+         "EAN-13 check digit is 8, but the digits before it give 7"},
         {"width ean8 96385075 --strict", 1, "EAN-8 check digit is 5"},
-        {"databar expanded '(01)09501101530004' --strict", 1, "has check digit 4, the digits before it give 3"},
+        {"databar expanded '(01)09501101530004' --strict", 1,
+         "has check digit 4, the digits before it give 3"},
         {"databar expanded '(01)0950110153000' --strict", 1, "must be 14 characters, not 13"},
         {"databar expanded '(01)09501101530003(17)991399' --strict", 1, "month 13 is not 01 to 12"},
         {"databar expanded '(01)09501101530003(15)250230' --strict", 1, "day 30 is past the end"},
-        {"databar expanded-stacked '(01)09501101530003(3103)12345' --strict", 1, "must be 6 characters"},
-        {"width code128 '{C1234' --strict", 1, "in set C each byte is one code value: '1' at byte 2 prints as 49"},
+        {"databar expanded-stacked '(01)09501101530003(3103)12345' --strict", 1,
+         "must be 6 characters"},
+        {"width code128 '{C1234' --strict", 1,
+         "in set C each byte is one code value: '1' at byte 2 prints as 49"},
         {"width code128 --gs1 '(01)09501101530004' --strict", 1, "check digit 4"},
         {"width upca 123456789013", 0, "warning: UPC-A check digit is 3"},
         {"width code128 '{C1234'", 0, "warning: in set C each byte is one code value"},
@@ -65,7 +70,8 @@ TEST(CliWholeData, RefusesWhatTheLibraryWouldNotEncodeWhole) {
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos)
+            << c.arguments << ": " << run.output;
         if (c.exitCode != 0) {
             EXPECT_EQ(run.output.find('\n'), run.output.size() - 1)
                 << c.arguments << ": not one line: " << run.output;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "databar/engine.h"
-#include "unit/databar/databar_test_util.h"
 #include "support/decoder.h"
 #include "support/raster_reading.h"
+#include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar::test {
 

@@ -19,7 +19,9 @@ bool convert(const std::string &text, std::string &output) {
 }
 
 TEST(DataBarElementString, Conversions) {
-    struct Case { const char *in, *out; };
+    struct Case {
+        const char *in, *out;
+    };
     const Case cases[] = {
         {"(01)09501101530008(10)AB{1(21)123", "010950110153000810AB#21123"},
         {"1234567890123*", "12345678901231"},
@@ -41,8 +43,8 @@ TEST(DataBarElementString, Conversions) {
 }
 
 TEST(DataBarElementString, Rejections) {
-    const char *cases[] = {"{x", "12{", "ab#1", "a$", "a@", "[", "\\", "]", "^", "`", "|", "}",
-                           "~", "\x7f", "\t", "\xE9"};
+    const char *cases[] = {"{x", "12{", "ab#1", "a$", "a@", "[",    "\\", "]",
+                           "^",  "`",   "|",    "}",  "~",  "\x7f", "\t", "\xE9"};
     for (const char *c : cases) {
         std::string out = "unchanged";
         EXPECT_FALSE(convert(c, out)) << c;

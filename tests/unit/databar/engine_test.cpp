@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "databar/engine.h"
-#include "databar/separator_row.h"
 #include "databar/row_printer.h"
+#include "databar/separator_row.h"
 #include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar {
@@ -51,16 +51,19 @@ TEST(DataBarEngine, SizingPassWritesNothingAndBothPassesAgree) {
         EXPECT_EQ(r.bytesPerRow, (r.symbolWidth + 7) / 8);
         EXPECT_EQ(r.rasterSize, r.symbolHeight * (r.bytesPerRow + 8));
         // Exactly rasterLines lines of bytesPerRow bytes were written.
-        EXPECT_EQ(testEngine().rasterOffset,
-                  static_cast<uint32_t>(r.rasterLines * r.bytesPerRow)) << type;
+        EXPECT_EQ(testEngine().rasterOffset, static_cast<uint32_t>(r.rasterLines * r.bytesPerRow))
+            << type;
     }
 }
 
 TEST(DataBarEngine, SegmentsPerRow) {
-    struct Case { int32_t width, module, segments; };
+    struct Case {
+        int32_t width, module, segments;
+    };
     const Case cases[] = {{640, 3, 8}, {640, 8, 2}, {100, 3, 2}, {640, 1, 24}, {141, 3, 2}};
     for (const Case &c : cases)
-        EXPECT_EQ(expandedSegmentsPerRow(c.width, c.module), c.segments) << c.width << "/" << c.module;
+        EXPECT_EQ(expandedSegmentsPerRow(c.width, c.module), c.segments)
+            << c.width << "/" << c.module;
 }
 
 // Prints one row at the start of a symbol into a fresh raster.

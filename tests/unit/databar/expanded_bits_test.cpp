@@ -12,11 +12,12 @@
 namespace barsize::databar {
 namespace {
 
-const std::string kItem = "0109501101530003";    // AI 01, item not starting with 9
-const std::string kItem9 = "0190012345678908";   // AI 01, item starting with 9
+const std::string kItem = "0109501101530003";   // AI 01, item not starting with 9
+const std::string kItem9 = "0190012345678908";  // AI 01, item starting with 9
 
 std::string bitsOf(const ExpandedBitStream &s) {
-    return test::rowText(s.bytes, s.bitCount < kExpandedStreamBits ? s.bitCount : kExpandedStreamBits);
+    return test::rowText(s.bytes,
+                         s.bitCount < kExpandedStreamBits ? s.bitCount : kExpandedStreamBits);
 }
 
 std::string field(int count, uint32_t value) {
@@ -44,8 +45,11 @@ TEST(DataBarExpandedBits, ItemAloneIsFortyEightBitsWithLengthBits) {
     EXPECT_EQ(e.stream.dataCharacters, 4);
     // linkage 0, method 1, length bits 1 0 (5 symbol characters), digit 0,
     // then 950 110 153 000; the check digit 3 is left to the reader.
-    EXPECT_EQ(bitsOf(e.stream), "0" "1" "10" + field(4, 0) + field(10, 950) + field(10, 110) +
-                                    field(10, 153) + field(10, 0));
+    EXPECT_EQ(bitsOf(e.stream),
+              "0"
+              "1"
+              "10" +
+                  field(4, 0) + field(10, 950) + field(10, 110) + field(10, 153) + field(10, 0));
     EXPECT_EQ(expandedDataCharacter(e.stream, 0), 0x600 | (950 >> 6));
 }
 
@@ -55,7 +59,10 @@ TEST(DataBarExpandedBits, TwoSegmentRowsAddACharacterOfPadBits) {
     EXPECT_EQ(e.stream.dataCharacters, 5);
     const std::string bits = bitsOf(e.stream);
     EXPECT_EQ(bits.substr(1, 3), "100");  // 6 symbol characters: even, not above 14
-    EXPECT_EQ(bits.substr(48), "0000" "00100" "001");
+    EXPECT_EQ(bits.substr(48),
+              "0000"
+              "00100"
+              "001");
 }
 
 TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
@@ -66,21 +73,36 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
     EXPECT_EQ(letters.stream.method, ExpandedMethod::General);
     EXPECT_EQ(letters.stream.dataCharacters, 5);
     EXPECT_EQ(bitsOf(letters.stream),
-              "0" "00" "00" + field(7, 19) + "0000" + field(6, 32) + field(6, 33) + field(6, 34) +
-                  field(5, 6) + field(5, 7) + field(5, 8) + "00100" "00100" "0");
+              "0"
+              "00"
+              "00" +
+                  field(7, 19) + "0000" + field(6, 32) + field(6, 33) + field(6, 34) + field(5, 6) +
+                  field(5, 7) + field(5, 8) +
+                  "00100"
+                  "00100"
+                  "0");
 
     // Lower case after digits: numeric, 0000, alphanumeric, 00100, ISO 646.
     const Encoded lower = encode("10ab");
     ASSERT_EQ(lower.status, 0);
     EXPECT_EQ(bitsOf(lower.stream).substr(0, 35),
-              "0" "00" "00" + field(7, 19) + "0000" "00100" + field(7, 90) + field(7, 91));
+              "0"
+              "00"
+              "00" +
+                  field(7, 19) +
+                  "0000"
+                  "00100" +
+                  field(7, 90) + field(7, 91));
 
     // Four or more digits return to numeric mode; FNC1 in alphanumeric mode
     // is 01111 and returns to numeric mode by itself.
     const Encoded back = encode("21A1234#10");
     ASSERT_EQ(back.status, 0);
     EXPECT_EQ(bitsOf(back.stream).substr(0, 5 + 7 + 4 + 6 + 3 + 7 + 7 + 7),
-              "0" "00" "00" + field(7, 11 * 2 + 1 + 8) + "0000" + field(6, 32) + "000" +
+              "0"
+              "00"
+              "00" +
+                  field(7, 11 * 2 + 1 + 8) + "0000" + field(6, 32) + "000" +
                   field(7, 11 * 1 + 2 + 8) + field(7, 11 * 3 + 4 + 8) + field(7, 11 * 10 + 1 + 8));
 
     // ISO 646 punctuation and the return to alphanumeric after five
@@ -88,8 +110,13 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
     const Encoded iso = encode("21a!ABCDE");
     ASSERT_EQ(iso.status, 0);
     EXPECT_EQ(bitsOf(iso.stream).substr(0, 5 + 7 + 4 + 5 + 7 + 8 + 5 + 6),
-              "0" "00" "10" + field(7, 11 * 2 + 1 + 8) + "0000" "00100" + field(7, 90) +
-                  field(8, 232) + "00100" + field(6, 32));
+              "0"
+              "00"
+              "10" +
+                  field(7, 11 * 2 + 1 + 8) +
+                  "0000"
+                  "00100" +
+                  field(7, 90) + field(8, 232) + "00100" + field(6, 32));
 }
 
 // The last digit in numeric mode, by the room left in the last character.
@@ -100,11 +127,22 @@ TEST(DataBarExpandedBits, LastDigitUsesTheRoomLeft) {
         const char *lastBits;  // the stream's last bits
     };
     const Case cases[] = {
-        {"101", 5, "0010" "0"},                      // 5 bits left: digit + 1 in 4 bits, one 0
-        {"10123456789012345", 9, "0110"},            // 4 left: 4 bits, nothing after
-        {"101234567890" "1", 8, "0010" "00"},        // 6 left: 4 bits and two 0
-        {"10123", 6, "0110011" "000"},               // 10 left: digit with FNC1 and three 0
-        {"1012345", 7, "1001001" "0000" "0010"},     // 3 left: digit with FNC1, 0000, pad
+        {"101", 5,
+         "0010"
+         "0"},                             // 5 bits left: digit + 1 in 4 bits, one 0
+        {"10123456789012345", 9, "0110"},  // 4 left: 4 bits, nothing after
+        {"101234567890"
+         "1",
+         8,
+         "0010"
+         "00"},  // 6 left: 4 bits and two 0
+        {"10123", 6,
+         "0110011"
+         "000"},  // 10 left: digit with FNC1 and three 0
+        {"1012345", 7,
+         "1001001"
+         "0000"
+         "0010"},  // 3 left: digit with FNC1, 0000, pad
     };
     for (const Case &c : cases) {
         const Encoded e = encode(kItem + c.tail);
@@ -132,9 +170,13 @@ TEST(DataBarExpandedBits, EncodationMethods) {
         {kItem9 + "3202010000", ExpandedMethod::WeightAndDate, 7, "0111001"},
         {kItem9 + "3203022767", ExpandedMethod::Weight320x, 5, "0101"},
         {kItem9 + "3203022768", ExpandedMethod::WeightAndDate, 7, "0111001"},
-        {kItem9 + "392212345", ExpandedMethod::Price392x, 6, "01100" "10"},
+        {kItem9 + "392212345", ExpandedMethod::Price392x, 6,
+         "01100"
+         "10"},
         {kItem9 + "39249", ExpandedMethod::Item, 6, "1"},  // decimal digit above 3
-        {kItem9 + "39319781234", ExpandedMethod::Price393x, 7, "01101" "00"},
+        {kItem9 + "39319781234", ExpandedMethod::Price393x, 7,
+         "01101"
+         "00"},
         {kItem9 + "3101001234", ExpandedMethod::WeightAndDate, 7, "0111000"},
         {kItem9 + "3205099999", ExpandedMethod::WeightAndDate, 7, "0111001"},
         {kItem9 + "3105100000", ExpandedMethod::Item, 7, "1"},  // weight above 99999
@@ -160,15 +202,18 @@ TEST(DataBarExpandedBits, EncodationMethods) {
 TEST(DataBarExpandedBits, CompressedFields) {
     // 3103: twelve digits in 10-bit groups, weight in 15 bits.
     const Encoded weight = encode(kItem9 + "3103001750");
-    EXPECT_EQ(bitsOf(weight.stream), "0" "0100" + field(10, 1) + field(10, 234) + field(10, 567) +
-                                         field(10, 890) + field(15, 1750));
+    EXPECT_EQ(bitsOf(weight.stream),
+              "0"
+              "0100" +
+                  field(10, 1) + field(10, 234) + field(10, 567) + field(10, 890) +
+                  field(15, 1750));
     // 3203: weight + 10000.
     EXPECT_EQ(bitsOf(encode(kItem9 + "3203000001").stream).substr(45, 15), field(15, 10001));
     // 310x with AI 15 and a date: weight field 3 x 100000 + w, date packed.
     const Encoded dated = encode(kItem9 + "310300123415991231");
-    EXPECT_EQ(bitsOf(dated.stream).substr(48),
-              field(4, 301234u >> 16) + field(16, 301234u & 0xFFFF) +
-                  field(16, 99 * 384 + 11 * 32 + 31));
+    EXPECT_EQ(
+        bitsOf(dated.stream).substr(48),
+        field(4, 301234u >> 16) + field(16, 301234u & 0xFFFF) + field(16, 99 * 384 + 11 * 32 + 31));
     // 310x alone: date 38400.
     EXPECT_EQ(bitsOf(encode(kItem9 + "3102000150").stream).substr(68, 16), field(16, 38400));
     // 393x: currency as one 10-bit number after the decimal digit.
@@ -213,7 +258,17 @@ TEST(DataBarExpandedBits, LimitsAndRejectedCharacters) {
     const Encoded empty = encode("");
     ASSERT_EQ(empty.status, 0);
     EXPECT_EQ(empty.stream.dataCharacters, 3);
-    EXPECT_EQ(bitsOf(empty.stream), "0" "00" "00" "0000" "00100" "00100" "00100" "00100" "00100" "00");
+    EXPECT_EQ(bitsOf(empty.stream),
+              "0"
+              "00"
+              "00"
+              "0000"
+              "00100"
+              "00100"
+              "00100"
+              "00100"
+              "00100"
+              "00");
 }
 
 TEST(DataBarExpandedBits, CharacterCountAvoidsALoneLastSegment) {
@@ -224,9 +279,9 @@ TEST(DataBarExpandedBits, CharacterCountAvoidsALoneLastSegment) {
         int32_t pad;
     };
     const Case cases[] = {
-        {1, 22, 3, 35},  {36, 22, 3, 0},   {37, 22, 4, 11}, {48, 2, 5, 12}, {48, 4, 5, 12},
-        {60, 4, 5, 0},   {96, 4, 9, 12},    {97, 4, 9, 11}, {252, 22, 21, 0}, {241, 20, 21, 11},
-        {228, 20, 19, 0}, {229, 20, 21, 23}, {49, 6, 5, 11},  {60, 6, 5, 0}, {72, 6, 7, 12},
+        {1, 22, 3, 35},   {36, 22, 3, 0},    {37, 22, 4, 11}, {48, 2, 5, 12},   {48, 4, 5, 12},
+        {60, 4, 5, 0},    {96, 4, 9, 12},    {97, 4, 9, 11},  {252, 22, 21, 0}, {241, 20, 21, 11},
+        {228, 20, 19, 0}, {229, 20, 21, 23}, {49, 6, 5, 11},  {60, 6, 5, 0},    {72, 6, 7, 12},
     };
     for (const Case &c : cases) {
         const ExpandedPad pad = padToCharacters(c.bits, c.segmentsPerRow);

@@ -10,8 +10,8 @@
 
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
-#include "unit/databar/databar_ext_support.h"
 #include "support/raster_reading.h"
+#include "unit/databar/databar_ext_support.h"
 
 namespace barsize::databar::test {
 namespace {
@@ -63,14 +63,18 @@ const std::vector<std::string> &elementStrings() {
         kItem9 + "320200123417251015",
         kItem9 + "310100123411991331",  // not a date: general data after the item
         kItem9 + "39319A81234",         // not a currency code: general data
-        "0190012345678907" "10X",        // wrong check digit: kept as written
+        "0190012345678907"
+        "10X",  // wrong check digit: kept as written
         "0109501101530003101",
-        "0109501101530003" "10123",
-        "0109501101530003" "1012345",
-        "0109501101530003" "10123456789012345",
+        "0109501101530003"
+        "10123",
+        "0109501101530003"
+        "1012345",
+        "0109501101530003"
+        "10123456789012345",
         "10ABC123",
-        "10AB#21CD",   // FNC1 in alphanumeric mode
-        "21abc#10X",   // FNC1 in ISO 646 mode
+        "10AB#21CD",  // FNC1 in alphanumeric mode
+        "21abc#10X",  // FNC1 in ISO 646 mode
         "10AB12345678cd#21x1yz1",
         "21A1234#10ab!%&'()*+,-./:;<=>?_ Z",
         "10ABCDEFGHIJKLMNOPQRST#21abcdefghijkl",
@@ -118,7 +122,9 @@ TEST(DataBarExpanded, FixedSymbolsMatchAnIndependentEncoder) {
 TEST(DataBarExpanded, LongDataFillsTwentyOneCharacters) {
     EXPECT_EQ(dataCharacters("10ABCDEFGHIJKLMNOPQRST#21abcdefghijkl"), 21);
     EXPECT_EQ(dataCharacters("21A1234#10ab!%&'()*+,-./:;<=>?_ Z"), 21);
-    EXPECT_EQ(dataCharacters("01950110153000381012345678901234567890#2112345678901234567890#911234567"), 21);
+    EXPECT_EQ(
+        dataCharacters("01950110153000381012345678901234567890#2112345678901234567890#911234567"),
+        21);
 }
 
 TEST(DataBarExpanded, EveryMethodDecodesInOneRowAndStacked) {
@@ -128,14 +134,15 @@ TEST(DataBarExpanded, EveryMethodDecodesInOneRowAndStacked) {
         for (const int32_t printableWidth : {640, 141}) {
             const EngineRun run = runEngine(kTypeExpanded, data, 1, 34, printableWidth);
             ASSERT_EQ(run.drawingStatus, kEngineDrawn) << data;
-            rasters.push_back(rasterOf(run, printableWidth == 640 ? "DataBarExp" : "DataBarExpStk"));
+            rasters.push_back(
+                rasterOf(run, printableWidth == 640 ? "DataBarExp" : "DataBarExpStk"));
             expected.push_back(asRead(data));
         }
     }
     const auto results = barsize::test::decodeRasters(rasters);
     for (size_t i = 0; i < rasters.size(); ++i) {
-        EXPECT_TRUE(results[i].found) << expected[i] << " " << rasters[i].format << " "
-                                      << results[i].error;
+        EXPECT_TRUE(results[i].found)
+            << expected[i] << " " << rasters[i].format << " " << results[i].error;
         EXPECT_EQ(results[i].bytes, expected[i]) << rasters[i].format;
     }
 }
@@ -192,7 +199,8 @@ TEST(DataBarExpanded, LayoutAndSize) {
         {"10AB12345678cd#21x1yz1", 1, 204, 8, 200, 2 * 34 + 3, 2},
     };
     for (const Case &c : cases) {
-        const EngineRun run = runEngine(kTypeExpanded, c.data, c.pixelsPerModule, 34, c.printableWidth);
+        const EngineRun run =
+            runEngine(kTypeExpanded, c.data, c.pixelsPerModule, 34, c.printableWidth);
         ASSERT_EQ(run.drawingStatus, kEngineDrawn) << c.data;
         EXPECT_EQ(run.request.segmentsPerRow, c.segments) << c.data;
         EXPECT_EQ(run.request.symbolWidth, c.width) << c.data;

@@ -11,14 +11,16 @@
 namespace barsize::databar {
 namespace {
 
-int32_t linear(const std::string &data, int32_t code, int32_t module = 3,
-               int32_t length = -1) {
+int32_t linear(const std::string &data, int32_t code, int32_t module = 3, int32_t length = -1) {
     return getBarCodeWidth(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length,
                            code, module, 0, 0, 0);
 }
 
 TEST(DataBarLinearFrontEnd, Statuses) {
-    struct Case { std::string data; int32_t code, length, expected; };
+    struct Case {
+        std::string data;
+        int32_t code, length, expected;
+    };
     const Case cases[] = {
         {"095011015300", BARSIZE_DATABAR_OMNI, -1, BARSIZE_E_DATABAR_LENGTH},
         {"09501101530003", BARSIZE_DATABAR_TRUNCATED, -1, BARSIZE_E_DATABAR_LENGTH},
@@ -47,9 +49,12 @@ TEST(DataBarLinearFrontEnd, RefusesExpandedDataItCannotHold) {
 }
 
 TEST(DataBarLinearFrontEnd, ModuleWidthAndRowHeight) {
-    struct Case { int32_t module, width, height; };
-    const Case cases[] = {{1, 96, 162}, {3, 288, 162}, {4, 384, 164}, {8, 768, 264},  // 21 modules, raised to 33
-                          {9, 288, 162}, {0, 288, 162}, {-1, 288, 162}, {65537, 96, 162}};
+    struct Case {
+        int32_t module, width, height;
+    };
+    const Case cases[] = {
+        {1, 96, 162},  {3, 288, 162}, {4, 384, 164},  {8, 768, 264},  // 21 modules, raised to 33
+        {9, 288, 162}, {0, 288, 162}, {-1, 288, 162}, {65537, 96, 162}};
     for (const Case &c : cases) {
         EXPECT_EQ(linear("0950110153000", BARSIZE_DATABAR_OMNI, c.module), c.width) << c.module;
         EXPECT_EQ(api::dataBarWorkspace().request.symbolHeight, c.height) << c.module;
@@ -74,14 +79,17 @@ Stacked stacked(const std::string &data, int32_t subtype, uint16_t module = 3,
     s.width = s.height = 77;
     s.image.width = 77;
     const StackedParams params = {module, rowWidthLimit};
-    s.result = getBarCodeWidth2D(data.data(),
-                                 length < 0 ? static_cast<int32_t>(data.size()) : length, 51,
-                                 subtype, &params, &s.width, &s.height, &s.status, &s.image);
+    s.result =
+        getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length, 51,
+                          subtype, &params, &s.width, &s.height, &s.status, &s.image);
     return s;
 }
 
 TEST(DataBarStackedFrontEnd, RefusalsLeaveTheResultsAlone) {
-    struct Case { std::string data; int32_t subtype, length, result, status; };
+    struct Case {
+        std::string data;
+        int32_t subtype, length, result, status;
+    };
     const Case cases[] = {
         {"095011015300", BARSIZE_SUB_STACKED, -1, -1, BARSIZE_E_STACKED_DATA},
         {"0950110153000", BARSIZE_SUB_STACKED_OMNI, 0x10000, -1, BARSIZE_E_STACKED_DATA},
@@ -101,8 +109,13 @@ TEST(DataBarStackedFrontEnd, RefusalsLeaveTheResultsAlone) {
 }
 
 TEST(DataBarStackedFrontEnd, ResultRecord) {
-    struct Case { int32_t subtype; uint16_t module; int width, lines; };
-    const Case cases[] = {{BARSIZE_SUB_STACKED, 3, 150, 99},   {BARSIZE_SUB_STACKED, 1, 50, 33},
+    struct Case {
+        int32_t subtype;
+        uint16_t module;
+        int width, lines;
+    };
+    const Case cases[] = {{BARSIZE_SUB_STACKED, 3, 150, 99},
+                          {BARSIZE_SUB_STACKED, 1, 50, 33},
                           {BARSIZE_SUB_STACKED_OMNI, 3, 150, 207},
                           {BARSIZE_SUB_STACKED_OMNI, 8, 400, 552},
                           {BARSIZE_SUB_STACKED_OMNI, 9, 150, 207}};
@@ -130,15 +143,21 @@ TEST(DataBarStackedFrontEnd, ResultRecord) {
 
 TEST(DataBarStackedFrontEnd, OnlyTheFirstThirteenDigitsCount) {
     const Stacked thirteen = stacked("0950110153000", BARSIZE_SUB_STACKED);
-    const std::vector<uint8_t> first(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 13 * 99);
+    const std::vector<uint8_t> first(api::dataBarWorkspace().raster,
+                                     api::dataBarWorkspace().raster + 13 * 99);
     const Stacked twenty = stacked("0950110153000ABC4567", BARSIZE_SUB_STACKED);
     ASSERT_EQ(twenty.result, 0);
-    EXPECT_EQ(std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 13 * 99), first);
+    EXPECT_EQ(std::vector<uint8_t>(api::dataBarWorkspace().raster,
+                                   api::dataBarWorkspace().raster + 13 * 99),
+              first);
     EXPECT_EQ(twenty.width, thirteen.width);
 }
 
 TEST(DataBarStackedFrontEnd, RowWidthLimit) {
-    struct Case { uint16_t limit; int32_t printable; };
+    struct Case {
+        uint16_t limit;
+        int32_t printable;
+    };
     const Case cases[] = {{0, 141}, {1000, 640}, {300, 300}, {640, 640}, {0xFFFF, 640}};
     for (const Case &c : cases) {
         stacked("0950110153000", BARSIZE_SUB_STACKED, 3, c.limit);
@@ -152,8 +171,8 @@ TEST(DataBarStackedFrontEnd, HandsOverACopyOfTheRaster) {
     int16_t w = 0, h = 0, status = 0;
     SymbolImage image = {};
     image.pixels = &block;
-    ASSERT_EQ(get2DBarCodeWidth("4006381333931", 13, 51, BARSIZE_SUB_STACKED_OMNI, &params, &w,
-                                &h, &status, &image),
+    ASSERT_EQ(get2DBarCodeWidth("4006381333931", 13, 51, BARSIZE_SUB_STACKED_OMNI, &params, &w, &h,
+                                &status, &image),
               0);
     ASSERT_NE(block, nullptr);
     const size_t size = static_cast<size_t>(image.bytesPerRow) * image.rowCount;
@@ -188,10 +207,13 @@ int32_t runPasses(const DataBarJob &job) {
 
 TEST(DataBarDriver, RefusesARasterItCannotHoldAndDrawsNothing) {
     ASSERT_EQ(linear("0950110153000", BARSIZE_DATABAR_OMNI, 1), 96);
-    const std::vector<uint8_t> before(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000);
+    const std::vector<uint8_t> before(api::dataBarWorkspace().raster,
+                                      api::dataBarWorkspace().raster + 1000);
     EXPECT_EQ(runPasses(omniJob(40)), kPassesRasterSize);  // 480 + 8 bytes x 1320 lines
-    EXPECT_EQ(std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000), before);
-    EXPECT_EQ(runPasses(omniJob(0)), kPassesRasterSize);   // an empty symbol
+    EXPECT_EQ(
+        std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000),
+        before);
+    EXPECT_EQ(runPasses(omniJob(0)), kPassesRasterSize);  // an empty symbol
     EXPECT_EQ(runPasses(omniJob(10)), 0);
 }
 

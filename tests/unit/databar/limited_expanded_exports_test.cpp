@@ -17,8 +17,8 @@ using barsize::test::TestRaster;
 // The symbol the last DataBar call drew.
 TestRaster lastRaster(const std::string &format) {
     const DataBarRequest &r = api::dataBarWorkspace().request;
-    return barsize::test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth, r.rasterLines,
-                                         r.bytesPerRow, format, 1);
+    return barsize::test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth,
+                                         r.rasterLines, r.bytesPerRow, format, 1);
 }
 
 int32_t linearWidth(const std::string &data, int32_t symbology, int32_t moduleWidth) {
@@ -33,8 +33,10 @@ TEST(DataBarLimitedExports, WidthsStatusesAndSymbol) {
         int32_t result;
     };
     const Case cases[] = {
-        {"1999999999999", 2, 148}, {"0000000000000", 3, 222}, {"0950110153000", 9, 222},
-        {"2000000000000", 3, BARSIZE_E_DATABAR_FAILED},   // value too large for Limited
+        {"1999999999999", 2, 148},
+        {"0000000000000", 3, 222},
+        {"0950110153000", 9, 222},
+        {"2000000000000", 3, BARSIZE_E_DATABAR_FAILED},  // value too large for Limited
         {"123456789012", 3, BARSIZE_E_DATABAR_LENGTH},
         {"12345678901A3", 3, BARSIZE_E_DATABAR_DIGITS},
     };
@@ -56,7 +58,9 @@ TEST(DataBarExpandedExports, LinearWidthsStatusesAndSymbols) {
     const Case cases[] = {
         {"(01)09501101530003", 3, 134 * 3, "0109501101530003"},
         {"(01)90012345678908(3103)001750", 1, 4 + 49 * 3, "01900123456789083103001750"},
-        {"(01)09501101530003(10)AB{1(21)123", 2, 2 * (4 + 49 * 4 + 32), "010950110153000310AB\x1d" "21123"},
+        {"(01)09501101530003(10)AB{1(21)123", 2, 2 * (4 + 49 * 4 + 32),
+         "010950110153000310AB\x1d"
+         "21123"},
         {"(21)a{(b{)c{*d{{e", 1, BARSIZE_E_DATABAR_FAILED, ""},  // '{' is outside the Expanded set
         {"(21)a{(b{)c{*d", 1, 4 + 49 * 4, "21a(b)c*d"},
         {"(10)" + std::string(80, '1'), 1, BARSIZE_E_DATABAR_FAILED, ""},  // more than 252 bits
@@ -78,7 +82,10 @@ TEST(DataBarExpandedExports, LinearWidthsStatusesAndSymbols) {
 
 TEST(DataBarExpandedExports, StackedRowsFollowTheRowWidthLimit) {
     const std::string data = "(01)09501101530003(10)ABC123{1(21)serial-7{1(3103)001750";
-    const std::string read = "010950110153000310ABC123\x1d" "21serial-7\x1d" "3103001750";
+    const std::string read =
+        "010950110153000310ABC123\x1d"
+        "21serial-7\x1d"
+        "3103001750";
     struct Case {
         uint16_t moduleWidth, rowWidthLimit;
         int16_t width;  // the widest row that fits, in dots
@@ -86,8 +93,14 @@ TEST(DataBarExpandedExports, StackedRowsFollowTheRowWidthLimit) {
     // 19 symbol characters (20 in rows of 2 segments): rows of 4, 12, all
     // 19, and 2 segments where even one pair is wider than the limit.
     const Case cases[] = {
-        {1, 0, 102},   {1, 141, 102}, {1, 300, 298}, {1, 640, 4 + 49 * 9 + 32},
-        {1, 1000, 4 + 49 * 9 + 32}, {2, 300, 2 * 102}, {3, 0, 3 * 53}, {1, 53, 53},
+        {1, 0, 102},
+        {1, 141, 102},
+        {1, 300, 298},
+        {1, 640, 4 + 49 * 9 + 32},
+        {1, 1000, 4 + 49 * 9 + 32},
+        {2, 300, 2 * 102},
+        {3, 0, 3 * 53},
+        {1, 53, 53},
     };
     std::vector<TestRaster> rasters;
     for (const Case &c : cases) {
@@ -123,9 +136,9 @@ TEST(DataBarExpandedExports, StackedFailures) {
         int32_t result;
     };
     const Case cases[] = {
-        {"(10)AB$", BARSIZE_E_STACKED_DATA, -1},               // rejected character
-        {"(10)ab{x", BARSIZE_E_STACKED_DATA, -1},              // unknown escape
-        {"(10)" + std::string(80, '1'), -6, -6},                // more than 252 bits
+        {"(10)AB$", BARSIZE_E_STACKED_DATA, -1},   // rejected character
+        {"(10)ab{x", BARSIZE_E_STACKED_DATA, -1},  // unknown escape
+        {"(10)" + std::string(80, '1'), -6, -6},   // more than 252 bits
     };
     for (const Case &c : cases) {
         const StackedParams params = {2, 0};

@@ -31,7 +31,8 @@ char checkDigit(const std::string &digits) {
 // value range reaches (left characters only reach the first three).
 std::vector<std::string> itemNumbersAcrossGroups() {
     const uint64_t lefts[] = {0, 183063, 183064, 820064, 993260};
-    const uint64_t rights[] = {0, 183064, 820063, 820064, 1000776, 1491021, 1979845, 1996939, 2013570};
+    const uint64_t rights[] = {0,       183064,  820063,  820064, 1000776,
+                               1491021, 1979845, 1996939, 2013570};
     std::vector<std::string> items;
     for (const uint64_t left : lefts) {
         for (const uint64_t right : rights) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "databar/omni_symbols.h"
 #include "databar/omni_elements.h"
+#include "databar/omni_symbols.h"
 #include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar {
@@ -28,14 +28,16 @@ TEST(DataBarOmniElements, ThirteenZeros) {
 }
 
 TEST(DataBarOmniElements, CheckValuesSkipEightAndSeventyTwo) {
-    struct Case { int checksum, value; };
+    struct Case {
+        int checksum, value;
+    };
     const Case cases[] = {{0, 0}, {7, 7}, {8, 9}, {70, 71}, {71, 73}, {78, 80}};
     for (const Case &c : cases) EXPECT_EQ(omniCheckValue(c.checksum), c.value) << c.checksum;
 }
 
 TEST(DataBarOmniElements, RowsAreFixedWidthsWithFindersFromTheCheckValue) {
-    const char *items[] = {"0000000000000", "0950110153000", "9999999999999", "1234567890123",
-                           "2012345678901", "0000000000001"};
+    const char *items[] = {"0000000000000", "0950110153000", "9999999999999",
+                           "1234567890123", "2012345678901", "0000000000001"};
     const uint8_t finders[9][3] = {{3, 8, 2}, {3, 5, 5}, {3, 3, 7}, {3, 1, 9}, {2, 7, 4},
                                    {2, 5, 6}, {2, 3, 8}, {1, 5, 7}, {1, 3, 9}};
     for (const char *item : items) {
@@ -44,7 +46,8 @@ TEST(DataBarOmniElements, RowsAreFixedWidthsWithFindersFromTheCheckValue) {
         const int bounds[7] = {0, 8, 13, 21, 29, 34, 42};
         for (int part = 0; part < 6; ++part)
             for (int i = bounds[part]; i < bounds[part + 1]; ++i) modules[part] += e.widths[i];
-        EXPECT_EQ(std::vector<int>(modules, modules + 6), (std::vector<int>{16, 15, 15, 15, 15, 16}))
+        EXPECT_EQ(std::vector<int>(modules, modules + 6),
+                  (std::vector<int>{16, 15, 15, 15, 15, 16}))
             << item;
         const int check = omniCheckValue(omniChecksum(e));
         for (int i = 0; i < 3; ++i) {
@@ -55,12 +58,15 @@ TEST(DataBarOmniElements, RowsAreFixedWidthsWithFindersFromTheCheckValue) {
 }
 
 TEST(DataBarOmniSymbols, Sizes) {
-    struct Case { uint32_t type; int32_t rowHeight, secondRowHeight, module, separator, width, height; };
+    struct Case {
+        uint32_t type;
+        int32_t rowHeight, secondRowHeight, module, separator, width, height;
+    };
     const Case cases[] = {
-        {kTypeOmni, 10, 10, 2, 2, 192, 66},        {kTypeTruncated, 10, 10, 2, 2, 192, 26},
-        {kTypeOmni, 54, 54, 3, 3, 288, 162},       {kTypeTruncated, 41, 41, 4, 4, 384, 164},
-        {kTypeStacked, 5, 7, 2, 2, 100, 26},       {kTypeStackedOmni, 33, 1, 2, 2, 100, 138},
-        {kTypeStacked, 16, 16, 3, 3, 150, 99},     {kTypeStackedOmni, 33, 33, 1, 1, 50, 69},
+        {kTypeOmni, 10, 10, 2, 2, 192, 66},    {kTypeTruncated, 10, 10, 2, 2, 192, 26},
+        {kTypeOmni, 54, 54, 3, 3, 288, 162},   {kTypeTruncated, 41, 41, 4, 4, 384, 164},
+        {kTypeStacked, 5, 7, 2, 2, 100, 26},   {kTypeStackedOmni, 33, 1, 2, 2, 100, 138},
+        {kTypeStacked, 16, 16, 3, 3, 150, 99}, {kTypeStackedOmni, 33, 33, 1, 1, 50, 69},
     };
     for (const Case &c : cases) {
         DataBarRequest r = makeRequest(c.type, "0950110153000", c.module);
@@ -95,10 +101,8 @@ std::vector<std::pair<std::string, int>> drawnRows(uint32_t type, const char *it
     std::vector<std::pair<std::string, int>> rows;
     for (int32_t y = 0; y < r.rasterLines; ++y) {
         const std::string line = lineBits(raster.data(), r.bytesPerRow, r.symbolWidth, y);
-        if (!rows.empty() && rows.back().first == line)
-            ++rows.back().second;
-        else
-            rows.emplace_back(line, 1);
+        if (!rows.empty() && rows.back().first == line) ++rows.back().second;
+        else rows.emplace_back(line, 1);
     }
     return rows;
 }

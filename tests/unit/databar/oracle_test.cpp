@@ -18,9 +18,8 @@
 namespace barsize::databar {
 namespace {
 
-const char *const kItems[] = {"0000000000000", "0950110153000", "9999999999999",
-                              "1234567890123", "2012345678901", "0000000000001",
-                              "7777777777777", "4006381333931"};
+const char *const kItems[] = {"0000000000000", "0950110153000", "9999999999999", "1234567890123",
+                              "2012345678901", "0000000000001", "7777777777777", "4006381333931"};
 
 std::string withCheckDigit(const std::string &item) {
     return "01" + item + gs1CheckDigit(item.c_str());
@@ -29,8 +28,8 @@ std::string withCheckDigit(const std::string &item) {
 // The linear symbol just drawn by the library, from the DataBar raster.
 test::TestRaster lastLinearRaster(const std::string &format) {
     const DataBarRequest &r = api::dataBarWorkspace().request;
-    return test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth, r.rasterLines, r.bytesPerRow,
-                                format, 2);
+    return test::rasterFromBits(api::dataBarWorkspace().raster, r.symbolWidth, r.rasterLines,
+                                r.bytesPerRow, format, 2);
 }
 
 TEST(DataBarOracle, EveryOmniFamilySymbolDecodes) {
@@ -60,7 +59,8 @@ TEST(DataBarOracle, EveryOmniFamilySymbolDecodes) {
                 const StackedParams params = {module, 0};
                 int16_t w = 0, h = 0, status = 0;
                 SymbolImage image = {};
-                ASSERT_EQ(getBarCodeWidth2D(item, 13, 51, sub, &params, &w, &h, &status, &image), 0);
+                ASSERT_EQ(getBarCodeWidth2D(item, 13, 51, sub, &params, &w, &h, &status, &image),
+                          0);
                 rasters.push_back(test::rasterFromImage(
                     image, sub == BARSIZE_SUB_STACKED ? "DataBarStk" : "DataBarStkOmni",
                     module == 1 ? 4 : 2));
@@ -88,7 +88,10 @@ bool independentEncoderPresent() { return std::system("zint --version >/dev/null
 
 TEST(DataBarOracle, ModuleRowsMatchAnIndependentEncoder) {
     ASSERT_TRUE(independentEncoderPresent()) << "zint is missing: make test-deps installs it";
-    struct Type { uint32_t type; int zintCode; };
+    struct Type {
+        uint32_t type;
+        int zintCode;
+    };
     const Type types[] = {{kTypeOmni, 29}, {kTypeStacked, 79}, {kTypeStackedOmni, 80}};
     for (const char *item : kItems) {
         for (const Type &t : types) {
@@ -109,8 +112,8 @@ TEST(DataBarOracle, ModuleRowsMatchAnIndependentEncoder) {
             // finder (2012345678901: elements 7 to 9 of the upper row) and
             // treats it as the finder's core.
             for (size_t i = 0; i < ours.size(); ++i) {
-                const bool knownDifference = std::string(item) == "2012345678901" &&
-                                             t.type == kTypeStackedOmni && i == 1;
+                const bool knownDifference =
+                    std::string(item) == "2012345678901" && t.type == kTypeStackedOmni && i == 1;
                 if (knownDifference) {
                     EXPECT_NE(ours[i], theirs[i]);
                     continue;

@@ -41,8 +41,8 @@ TEST(Exports2D, OnlyTheLowSixteenBitsOfTheSymbologyCount) {
     } cases[] = {{48, &pdf}, {49, &qr}};
     for (const auto &c : cases) {
         Outputs a, b;
-        const int32_t plain =
-            getBarCodeWidth2D("ABC", 3, c.symbology, 0, c.params, &a.width, &a.height, &a.status, &a.image);
+        const int32_t plain = getBarCodeWidth2D("ABC", 3, c.symbology, 0, c.params, &a.width,
+                                                &a.height, &a.status, &a.image);
         const int32_t high = getBarCodeWidth2D("ABC", 3, c.symbology + 65536, 0, c.params, &b.width,
                                                &b.height, &b.status, &b.image);
         EXPECT_EQ(plain, high);
@@ -72,12 +72,14 @@ TEST(Exports2D, NullPointersAreRefused) {
     };
     for (const auto &c : cases) {
         o.status = 0;
-        EXPECT_EQ(getBarCodeWidth2D(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
-                  BARSIZE_E_NULL_POINTER);
+        EXPECT_EQ(
+            getBarCodeWidth2D(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
+            BARSIZE_E_NULL_POINTER);
         EXPECT_EQ(o.status, BARSIZE_E_NULL_POINTER);
         o.status = 0;
-        EXPECT_EQ(get2DBarCodeWidth(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
-                  BARSIZE_E_NULL_POINTER);
+        EXPECT_EQ(
+            get2DBarCodeWidth(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
+            BARSIZE_E_NULL_POINTER);
         EXPECT_EQ(o.status, BARSIZE_E_NULL_POINTER);
     }
     EXPECT_EQ(getQRCodeWidth(nullptr, 5, 50, 4, 48), BARSIZE_E_NULL_POINTER);

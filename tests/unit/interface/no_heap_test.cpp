@@ -68,26 +68,40 @@ std::vector<Call> everyExport() {
         bool valid = true;
     };
     const Linear linear[] = {
-        {0, "01234567890"}, {1, "01234500005"}, {2, "590123412345"}, {3, "9638507"},
-        {4, repeatTo("CODE39 ", 255)}, {5, repeatTo("0123456789", 254)},
-        {6, "A" + repeatTo("0123456789", 253) + "B"}, {7, repeatTo("Mixed Case 93!", 255)},
-        {8, "{B" + repeatTo("Code 128 {{ ", 60)}, {8, "{C" + setCValues(40)},
-        {4, "bad*", false}, {75, "0950110153000"}, {76, "0950110153000"}, {77, "0950110153000"},
-        {78, "(01)09501101530003(3103)001750(15)970331(10)ABC123"}, {78, "(99)#", false},
+        {0, "01234567890"},
+        {1, "01234500005"},
+        {2, "590123412345"},
+        {3, "9638507"},
+        {4, repeatTo("CODE39 ", 255)},
+        {5, repeatTo("0123456789", 254)},
+        {6, "A" + repeatTo("0123456789", 253) + "B"},
+        {7, repeatTo("Mixed Case 93!", 255)},
+        {8, "{B" + repeatTo("Code 128 {{ ", 60)},
+        {8, "{C" + setCValues(40)},
+        {4, "bad*", false},
+        {75, "0950110153000"},
+        {76, "0950110153000"},
+        {77, "0950110153000"},
+        {78, "(01)09501101530003(3103)001750(15)970331(10)ABC123"},
+        {78, "(99)#", false},
     };
     for (const Linear &l : linear) {
-        const std::string name = "getBarCodeWidth " + std::to_string(l.symbology) + " " +
-                                  l.data.substr(0, 12);
-        calls.push_back({name, [l] {
+        const std::string name =
+            "getBarCodeWidth " + std::to_string(l.symbology) + " " + l.data.substr(0, 12);
+        calls.push_back({name,
+                         [l] {
                              return getBarCodeWidth(l.data.data(),
                                                     static_cast<int32_t>(l.data.size()),
                                                     l.symbology, 2, 2, 0, 0);
-                         }, l.valid});
-        calls.push_back({"get1DBarCodeWidth " + name.substr(16), [l] {
+                         },
+                         l.valid});
+        calls.push_back({"get1DBarCodeWidth " + name.substr(16),
+                         [l] {
                              return get1DBarCodeWidth(l.data.data(),
                                                       static_cast<int32_t>(l.data.size()),
                                                       l.symbology, 3, 1, 1, 1);
-                         }, l.valid});
+                         },
+                         l.valid});
     }
 
     struct TwoD {
@@ -109,22 +123,27 @@ std::vector<Call> everyExport() {
         {"QR too much for H", 49, 0, {50, 1, 51}, repeatTo("abc", 3000), false},
         {"DataBar Stacked", 51, 72, {2, 0}, "0950110153000"},
         {"DataBar Stacked Omni", 51, 73, {1, 0}, "0950110153000"},
-        {"DataBar Expanded Stacked", 51, 76, {2, 300},
+        {"DataBar Expanded Stacked",
+         51,
+         76,
+         {2, 300},
          "(01)09501101530003(3103)001750(15)970331(10)ABC123{1(21)12345678"},
     };
     for (const TwoD &t : twoD) {
-        calls.push_back({std::string("getBarCodeWidth2D ") + t.name,
-                         [t] { return encode2D(t.symbology, t.subtype, t.params.data(), t.data, false); },
-                         t.valid});
-        calls.push_back({std::string("get2DBarCodeWidth without a block ") + t.name,
-                         [t] { return encode2D(t.symbology, t.subtype, t.params.data(), t.data, true); },
-                         t.valid});
+        calls.push_back(
+            {std::string("getBarCodeWidth2D ") + t.name,
+             [t] { return encode2D(t.symbology, t.subtype, t.params.data(), t.data, false); },
+             t.valid});
+        calls.push_back(
+            {std::string("get2DBarCodeWidth without a block ") + t.name,
+             [t] { return encode2D(t.symbology, t.subtype, t.params.data(), t.data, true); },
+             t.valid});
     }
 
     const std::string text = repeatTo("Receipt 0042, Coffee x2. ", 500);
     calls.push_back({"getPDF417Width", [text] {
-                         return getPDF417Width(text.data(), static_cast<int32_t>(text.size()), 0,
-                                               0, 2, 3, 0, 5, 0);
+                         return getPDF417Width(text.data(), static_cast<int32_t>(text.size()), 0, 0,
+                                               2, 3, 0, 5, 0);
                      }});
     calls.push_back({"getPDF417Height", [text] {
                          return getPDF417Height(text.data(), static_cast<int32_t>(text.size()), 6,

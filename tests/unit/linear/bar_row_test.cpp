@@ -27,15 +27,15 @@ TEST(BarRow, AppendsAdvanceByTheirWidths) {
         {3, 0, 0x4A00, 0, 10, 45},  // Code 39 start with gap: 3 wide + 7 narrow
         {3, 0, 0x4A00, 0, 9, 42},   // stop without gap
         {2, 1, 0xA000, 0, 3, 6},    // modules: n * w whatever the bits
-        {2, 1, 0x5000, 0, 5, 10},
-        {5, 2, 0x30, 0x88, 0, 82},  // ITF 0 and 1: 4 wide, 6 narrow
+        {2, 1, 0x5000, 0, 5, 10},  {5, 2, 0x30, 0x88, 0, 82},  // ITF 0 and 1: 4 wide, 6 narrow
     };
     for (const Case &c : cases) {
         resetBarRow(barRow, c.w);
         int32_t end = 0;
         if (c.kind == 0) end = appendElements(barRow, c.a, c.n);
         if (c.kind == 1) end = appendModules(barRow, c.a, c.n);
-        if (c.kind == 2) end = appendDigitPair(barRow, static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
+        if (c.kind == 2)
+            end = appendDigitPair(barRow, static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
         EXPECT_EQ(end, c.advance) << "kind " << c.kind << " pattern " << c.a;
         EXPECT_EQ(barRow.position, c.advance);
     }
@@ -49,13 +49,26 @@ std::string paintedDots() {
 
 TEST(BarRow, PaintsBarsAndLeavesSpaces) {
     resetBarRow(barRow, 2);
-    appendElements(barRow, 0x4000, 3);  // narrow bar, wide space, narrow bar
-    appendModules8(barRow, 0xA0, 3);    // bar, space, bar
+    appendElements(barRow, 0x4000, 3);    // narrow bar, wide space, narrow bar
+    appendModules8(barRow, 0xA0, 3);      // bar, space, bar
     appendDigitPair(barRow, 0x80, 0x00);  // wide bar first, then narrow elements
     EXPECT_EQ(paintedDots(),
-              "11" "00000" "11"
-              "11" "00" "11"
-              "11111" "00" "11" "00" "11" "00" "11" "00" "11" "00");
+              "11"
+              "00000"
+              "11"
+              "11"
+              "00"
+              "11"
+              "11111"
+              "00"
+              "11"
+              "00"
+              "11"
+              "00"
+              "11"
+              "00"
+              "11"
+              "00");
 }
 
 TEST(BarRow, ResetClearsThePreviousSymbol) {

@@ -41,21 +41,21 @@ TEST(LinearDispatch, ParametersAreCheckedInOrderBeforeTheData) {
         {"123", 3, 9, 2, 0, 0, 0, -10},
         {"123", 3, 74, 2, 0, 0, 0, -10},
         {"123", 3, 79, 2, 0, 0, 0, -10},
-        {"123", 3, 5, 2, 0, 0, 0, -16},     // odd ITF
-        {"", 0, 4, 2, 0, 0, 0, -15},        // Code 39 empty
-        {"1", 1, 8, 2, 0, 0, 0, -19},       // Code 128 needs 2
+        {"123", 3, 5, 2, 0, 0, 0, -16},  // odd ITF
+        {"", 0, 4, 2, 0, 0, 0, -15},     // Code 39 empty
+        {"1", 1, 8, 2, 0, 0, 0, -19},    // Code 128 needs 2
         {"1234567890", 10, 0, 2, 0, 0, 0, -11},
         {"1234567890123", 13, 1, 2, 0, 0, 0, -12},
         {"12345678901", 11, 2, 2, 0, 0, 0, -13},
         {"123456789", 9, 3, 2, 0, 0, 0, -14},
-        {"1", -1, 6, 2, 0, 0, 0, -17},      // negative length is below every minimum
+        {"1", -1, 6, 2, 0, 0, 0, -17},  // negative length is below every minimum
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(getBarCodeWidth(c.data, c.length, c.symbology, c.module, c.hri, c.hriChar,
-                                  c.measure),
-                  c.expected)
-            << "symbology " << c.symbology << " module " << c.module << " hri " << c.hri
-            << " char " << c.hriChar << " measure " << c.measure << " length " << c.length;
+        EXPECT_EQ(
+            getBarCodeWidth(c.data, c.length, c.symbology, c.module, c.hri, c.hriChar, c.measure),
+            c.expected)
+            << "symbology " << c.symbology << " module " << c.module << " hri " << c.hri << " char "
+            << c.hriChar << " measure " << c.measure << " length " << c.length;
     }
 }
 

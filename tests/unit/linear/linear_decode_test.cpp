@@ -20,7 +20,7 @@ struct DecodeCase {
     int32_t symbology;
     std::string data;
     const char *format;
-    std::string expected;        // decoded bytes
+    std::string expected;         // decoded bytes
     const char *identifier = "";  // expected symbology identifier, if not empty
     const char *extra = "";       // text the decoder's extra report must hold, if not empty
 };
@@ -85,17 +85,20 @@ const std::vector<DecodeCase> &decodeCases() {
         {"Code 128 set C binary pairs", 8, b({'{', 'C', 12, 34, 56, 0, 99}), "Code128",
          "1234560099"},
         {"Code 128 SHIFT from A to B", 8, "{AAB{SaC", "Code128", "ABaC"},
-        {"Code 128 SHIFT from B to A", 8, "{Bab" + b({'{', 'S', 13}) + "c", "Code128",
-         "ab\rc"},
+        {"Code 128 SHIFT from B to A", 8, "{Bab" + b({'{', 'S', 13}) + "c", "Code128", "ab\rc"},
         {"Code 128 code-set changes", 8,
          "{BNo." + b({'{', 'C', 12, 34}) + "{AX" + b({1}) + "{By{C" + b({56}), "Code128",
          "No.1234X\x01y56"},
         {"Code 128 escaped brace", 8, "{Ba{{b", "Code128", "a{b"},
         {"Code 128 FNC1 first: GS1", 8, b({'{', 'C', '{', '1', 1, 9, 50, 60, 0, 13, 43, 52}),
          "Code128", "0109506000134352", "]C1"},
-        {"Code 128 FNC1 inside: separator", 8, "{BAB{1CD", "Code128", "AB\x1d" "CD"},
+        {"Code 128 FNC1 inside: separator", 8, "{BAB{1CD", "Code128",
+         "AB\x1d"
+         "CD"},
         {"Code 128 lone escape at the end", 8, "{BOK{", "Code128", "OK"},
-        {"Code 128 FNC4 in set B: next byte + 128", 8, "{B{4Ab", "Code128", "\xc1" "b"},
+        {"Code 128 FNC4 in set B: next byte + 128", 8, "{B{4Ab", "Code128",
+         "\xc1"
+         "b"},
         {"Code 128 FNC4 in set A, then FNC4 twice: latch", 8, "{A{4A{4{4BC", "Code128",
          "\xc1\xc2\xc3"},
         {"Code 128 FNC3: reader initialisation", 8, "{B{3Ab", "Code128", "Ab", "]C0",

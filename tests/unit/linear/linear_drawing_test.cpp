@@ -83,7 +83,9 @@ std::string zintModules(int type, const std::string &data) {
     std::string modules;
     for (char c : out) {
         if (c == '\n') break;
-        const int nibble = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int nibble = c >= '0' && c <= '9'   ? c - '0'
+                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                  : -1;
         if (nibble < 0) continue;
         for (int bit = 3; bit >= 0; --bit) modules.push_back(((nibble >> bit) & 1) ? '1' : '0');
     }
@@ -97,7 +99,8 @@ std::vector<int> runs(const std::string &pixels) { return barsize::test::runLeng
 std::string barRowDots() {
     std::string dots;
     for (int32_t x = 0; x < barsize::api::linearWorkspace().barRow.position; ++x)
-        dots.push_back(barsize::linear::barRowDot(barsize::api::linearWorkspace().barRow, x) ? '1' : '0');
+        dots.push_back(barsize::linear::barRowDot(barsize::api::linearWorkspace().barRow, x) ? '1'
+                                                                                             : '0');
     return dots;
 }
 
@@ -115,10 +118,11 @@ TEST(LinearDrawing, DrawnAsWideAsReportedAndElementForElementAsZint) {
             for (int &r : expected) r = r == narrow ? 1 : 2;
         }
         for (int32_t w = 2; w <= 6; ++w) {
-            const int32_t width = getBarCodeWidth(c.data.data(), static_cast<int32_t>(c.data.size()),
-                                                  c.symbology, w, 0, 0, 1);
+            const int32_t width = getBarCodeWidth(
+                c.data.data(), static_cast<int32_t>(c.data.size()), c.symbology, w, 0, 0, 1);
             ASSERT_GT(width, 0) << c.data;
-            ASSERT_EQ(barsize::api::linearWorkspace().barRow.position, width) << c.data << " w " << w;
+            ASSERT_EQ(barsize::api::linearWorkspace().barRow.position, width)
+                << c.data << " w " << w;
             const std::string dots = barRowDots();
             EXPECT_EQ(dots.front(), '1') << c.data << " w " << w;
             EXPECT_EQ(dots.back(), '1') << c.data << " w " << w;

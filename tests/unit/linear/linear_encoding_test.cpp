@@ -22,8 +22,8 @@ TEST(LinearEncoding, Gs1CheckDigit) {
     const struct {
         const char *digits;
         int check;
-    } cases[] = {{"01234567890", 5}, {"400638133393", 1}, {"1234567", 0}, {"00000000000", 0},
-                 {"9", 3}};
+    } cases[] = {
+        {"01234567890", 5}, {"400638133393", 1}, {"1234567", 0}, {"00000000000", 0}, {"9", 3}};
     for (const auto &c : cases) {
         const std::vector<uint8_t> d = digitValues(c.digits);
         EXPECT_EQ(gs1CheckDigit(d.data(), static_cast<int>(d.size())), c.check) << c.digits;
@@ -104,9 +104,9 @@ TEST(LinearEncoding, Code128ValuesAndCells) {
         {withBytes({'{', 'A', 0, 31, ' ', '_'}), {103, 64, 95, 0, 63, 94}, 4},
         {withBytes({'{', 'B', '`', '~', 127}), {104, 64, 94, 95, 23}, 3},
         {"{A{Sa", {103, 98, 65, 22}, 1},
-        {"{A{SaA", {103, 98, 65, 33, 18}, 2},  // back to set A after one character
+        {"{A{SaA", {103, 98, 65, 33, 18}, 2},    // back to set A after one character
         {"{B{S{1a", {104, 98, 102, 65, 86}, 1},  // SHIFT then an escape: current set again
-        {"{A{S{{", {103, 98, 91, 74}, 1},  // the escape looked up in set B
+        {"{A{S{{", {103, 98, 91, 74}, 1},        // the escape looked up in set B
         {"{B{{", {104, 91, 92}, 1},
         {"{A{1{2{3{4", {103, 102, 97, 96, 101, 61}, 0},
         {"{B{4", {104, 100, 101}, 0},

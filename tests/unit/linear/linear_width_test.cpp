@@ -121,8 +121,7 @@ const WidthCase kCases[] = {
     {"Code 128 byte 0x80", 8, bytes({'{', 'B', 'A', 0x80}), kSize, 2, 0, 0, 0, -29},
     {"Code 128 first bad byte decides", 8, bytes({'{', 'A', 'a', 0x80}), kSize, 2, 0, 0, 0, -39},
     {"Code 128 byte 0x80 first", 8, bytes({'{', 'A', 0x80, 'a'}), kSize, 2, 0, 0, 0, -29},
-    {"Code 128 byte 0x80 after an escape", 8, bytes({'{', 'A', '{', 0x80}), kSize, 2, 0, 0, 0,
-     -29},
+    {"Code 128 byte 0x80 after an escape", 8, bytes({'{', 'A', '{', 0x80}), kSize, 2, 0, 0, 0, -29},
 };
 
 TEST(LinearWidth, ParametersLengthsStatusesAndWidths) {

@@ -54,19 +54,28 @@ TEST(Pdf417Compaction, CodewordListsOfTheModeChoice) {
         {"thirteen digits at the end", "1234567890123", {902, 17, 110, 836, 811, 223}},
         {"44-digit group", digits(44), kFortyFourOnes},
         {"45 digits: a second group", digits(45), fortyFiveOnes},
-        {"shift to byte inside text", std::string("ABCDE\x80" "FGHIJ"),
+        {"shift to byte inside text",
+         std::string("ABCDE\x80"
+                     "FGHIJ"),
          {1, 63, 149, 913, 128, 156, 218, 299}},
-        {"short text before a byte joins the byte run", std::string("A\x80" "BCDEF"),
+        {"short text before a byte joins the byte run",
+         std::string("A\x80"
+                     "BCDEF"),
          {901, 65, 128, 900, 32, 94, 179}},
         {"two bytes", "\x80\x81", {901, 128, 129}},
-        {"six bytes latch with 924", std::string("\x01\x02\x03\x04\x05\x06", 6),
+        {"six bytes latch with 924",
+         std::string("\x01\x02\x03\x04\x05\x06", 6),
          {924, 1, 620, 89, 74, 846}},
         {"text reaching the end before a last byte", "ab\x80", {810, 59, 913, 128}},
         {"upper latch after lower", "abCDEFG", {810, 58, 842, 94, 156}},
         {"upper shifts after lower", "abCDE", {810, 57, 87, 117, 149}},
-        {"five digits after bytes go numeric", "\x80\x81" "12345\x82",
+        {"five digits after bytes go numeric",
+         "\x80\x81"
+         "12345\x82",
          {901, 128, 129, 902, 124, 745, 901, 130}},
-        {"five digits before a letter stay text", "\x80\x81" "12345A",
+        {"five digits before a letter stay text",
+         "\x80\x81"
+         "12345A",
          {901, 128, 129, 900, 841, 63, 125, 840}},
         // Punctuation: latch at the first of four marks, shift before each of two.
         {"punctuation latch", "A!!!!", {28, 760, 310, 329}},

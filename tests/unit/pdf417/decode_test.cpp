@@ -46,8 +46,9 @@ std::string highBytes(size_t n) {
 
 // Deterministic mixtures of letters, digit runs, punctuation and binary.
 std::string mixture(uint32_t seed) {
-    static const char *const pieces[] = {"Hello", "world", " ", "#%&+=^", "0", "!?;", "\r\n\t",
-                                         "$*,-./:", "@[\\]_`{|}~", "'\"()<>", "QUIET", "zone"};
+    static const char *const pieces[] = {
+        "Hello",  "world",   " ",           "#%&+=^",  "0",     "!?;",
+        "\r\n\t", "$*,-./:", "@[\\]_`{|}~", "'\"()<>", "QUIET", "zone"};
     std::string s;
     uint32_t x = seed * 2654435761u + 1;
     const int parts = 4 + static_cast<int>(seed % 9);
@@ -80,15 +81,23 @@ std::vector<Symbol> symbols() {
         {"punctuation latches", "A!!!!B1#!!!!a1A", automatic()},
         {"punctuation to every sub-mode", "(!)a[?]B{;}1", automatic()},
         {"text ending in punctuation", "end!!!!", automatic()},
-        {"byte shift inside text", "ABCDE\x80" "FGHIJ", automatic()},
+        {"byte shift inside text",
+         "ABCDE\x80"
+         "FGHIJ",
+         automatic()},
         {"byte shift after lower", "ab\x80", automatic()},
-        {"short text joins bytes", "A\x80" "BCDEF", automatic()},
+        {"short text joins bytes",
+         "A\x80"
+         "BCDEF",
+         automatic()},
         {"one byte", "\x80", automatic()},
         {"five bytes", "\x80\x81\x82\x83\x84", automatic()},
         {"six bytes: 924", "\x80\x81\x82\x83\x84\x85", automatic()},
         {"seven bytes", "\x80\x81\x82\x83\x84\x85\x86", automatic()},
-        {"twelve bytes: 924", std::string("\x01\x02\x03\x04\x05\x06\xfa\xfb\xfc\xfd\xfe\xff", 12), automatic()},
-        {"thirteen bytes", std::string("\x00\x02\x03\x04\x05\x06\xfa\xfb\xfc\xfd\xfe\xff\x00", 13), automatic()},
+        {"twelve bytes: 924", std::string("\x01\x02\x03\x04\x05\x06\xfa\xfb\xfc\xfd\xfe\xff", 12),
+         automatic()},
+        {"thirteen bytes", std::string("\x00\x02\x03\x04\x05\x06\xfa\xfb\xfc\xfd\xfe\xff\x00", 13),
+         automatic()},
         {"every byte value", allBytes(), automatic(1, 2)},
         {"seven digits in text", "1234567", automatic()},
         {"eight digits", "12345678", automatic()},
@@ -98,10 +107,18 @@ std::vector<Symbol> symbols() {
         {"leading zeros", "000000000000000000001", automatic()},
         {"thirteen digits between letters", "ABC1234567890123DEF", automatic()},
         {"fourteen digits between letters", "ABC12345678901234DEF", automatic()},
-        {"digits after bytes", "\x80\x81" "12345\x82", automatic()},
-        {"digits after bytes, then text", "\x80\x81" "12345A", automatic()},
-        {"mixed runs", "Invoice 2024-0001: \x01\x02 total 1234567890123456 EUR\x00ok", automatic(2, 3)},
-        {"text, numeric, byte, text", "Ref 98765432109876543210 \xc3\xa9t\xc3\xa9 done", automatic()},
+        {"digits after bytes",
+         "\x80\x81"
+         "12345\x82",
+         automatic()},
+        {"digits after bytes, then text",
+         "\x80\x81"
+         "12345A",
+         automatic()},
+        {"mixed runs", "Invoice 2024-0001: \x01\x02 total 1234567890123456 EUR\x00ok",
+         automatic(2, 3)},
+        {"text, numeric, byte, text", "Ref 98765432109876543210 \xc3\xa9t\xc3\xa9 done",
+         automatic()},
         {"truncated ABC", "ABC", automatic(3, 1, 1)},
         {"truncated text", "Truncated PDF417 symbols drop the right indicator", automatic(2, 3, 1)},
         {"truncated module 8", "TRUNC8", automatic(8, 1, 1)},
@@ -123,11 +140,11 @@ std::vector<Symbol> symbols() {
         {"ratio, fixed layout", "ratio in a fixed layout", {5, 10, 2, 3, 1, 3, 0}},
     };
     for (uint16_t level = 0; level <= 8; ++level)
-        list.push_back({"level " + std::to_string(level), "Level " + std::to_string(level) + " 0123456789",
-                        automatic(1, level)});
+        list.push_back({"level " + std::to_string(level),
+                        "Level " + std::to_string(level) + " 0123456789", automatic(1, level)});
     for (uint16_t module = 1; module <= 7; ++module)
-        list.push_back({"module " + std::to_string(module), "Module width " + std::to_string(module),
-                        automatic(module, 2)});
+        list.push_back({"module " + std::to_string(module),
+                        "Module width " + std::to_string(module), automatic(module, 2)});
     list.push_back({"module 8", "Module width 8", {2, 0, 8, 3, 0, 2, 0}});
     for (uint32_t seed = 0; seed < 24; ++seed)
         list.push_back({"mixture " + std::to_string(seed), mixture(seed),
@@ -141,11 +158,15 @@ TEST(Pdf417Decode, EverySymbolReadsBackExactlyWithoutErrorCorrection) {
     for (const Symbol &s : all) {
         int16_t width = 0, height = 0, status = 0;
         SymbolImage image = {};
-        const int32_t result = getBarCodeWidth2D(s.data.data(), static_cast<int32_t>(s.data.size()),
-                                                 48, 0, &s.params, &width, &height, &status, &image);
+        const int32_t result =
+            getBarCodeWidth2D(s.data.data(), static_cast<int32_t>(s.data.size()), 48, 0, &s.params,
+                              &width, &height, &status, &image);
         ASSERT_EQ(result, 0) << s.name << " status " << status;
         const int moduleWidth = s.params.moduleWidth;
-        rasters.push_back(test::rasterFromImage(image, "PDF417", moduleWidth == 1 ? 3 : moduleWidth <= 3 ? 2 : 1));
+        rasters.push_back(test::rasterFromImage(image, "PDF417",
+                                                moduleWidth == 1   ? 3
+                                                : moduleWidth <= 3 ? 2
+                                                                   : 1));
         rasters.back().quietZone = 2 * moduleWidth;
     }
     const std::vector<DecodeResult> results = test::decodeRasters(rasters);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "barsize.h"
-#include "pdf417/codeword_patterns.h"
 #include "interface/workspaces.h"
+#include "pdf417/codeword_patterns.h"
 #include "pdf417/raster_page.h"
 #include "support/raster_reading.h"
 
@@ -23,8 +23,9 @@ struct Encoded {
 
 Encoded encode(const std::string &data, const Pdf417Params &p, int32_t length = -1) {
     Encoded e;
-    e.result = getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length,
-                                 48, 0, &p, &e.width, &e.height, &e.status, &e.image);
+    e.result =
+        getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length, 48,
+                          0, &p, &e.width, &e.height, &e.status, &e.image);
     return e;
 }
 
@@ -89,7 +90,7 @@ TEST(Pdf417Entry, ReportsTheSymbolOfABC) {
     };
     const Case cases[] = {
         {abcParams(0), 8, 1, 17},
-        {abcParams(1), 10, 1, 23},                 // truncated: 17 x 10 + 35 = 205 modules
+        {abcParams(1), 10, 1, 23},                      // truncated: 17 x 10 + 35 = 205 modules
         {Pdf417Params{0, 0, 3, 3, 49, 1, 0}, 8, 3, 5},  // 10 %: raised to level 3
     };
     for (const Case &c : cases) {
@@ -129,7 +130,10 @@ TEST(Pdf417Entry, StatusesAndUntouchedOutputs) {
         {"error correction leaves one codeword", "A", {1, 3, 3, 3, 0, 0, 0}, -17},
         {"fixed layout over 928 codewords", "A", {30, 90, 3, 3, 0, 0, 0}, -7},
         {"module 8 standard is wider than the page", "A", {0, 0, 8, 3, 0, 0, 0}, -7},
-        {"60 %: capacity level 7, symbol level 8", std::string(803, '\x80'), {0, 0, 1, 3, 1, 6, 0}, -7},
+        {"60 %: capacity level 7, symbol level 8",
+         std::string(803, '\x80'),
+         {0, 0, 1, 3, 1, 6, 0},
+         -7},
         {"data over the capacity", std::string(2000, 'a'), {0, 0, 2, 3, 0, 0, 0}, -11},
     };
     for (const Case &c : cases) {
@@ -200,7 +204,10 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
     // a one-module stop bar.
     const std::string data = "Rows 0 to 6 cycle through clusters 0, 3 and 6 \x01\x02\x03";
     const Pdf417Params cases[] = {
-        {5, 9, 1, 1, 0, 2, 0}, {5, 9, 2, 2, 0, 2, 1}, {4, 12, 5, 1, 0, 1, 1}, {0, 0, 4, 2, 0, 3, 0},
+        {5, 9, 1, 1, 0, 2, 0},
+        {5, 9, 2, 2, 0, 2, 1},
+        {4, 12, 5, 1, 0, 1, 1},
+        {0, 0, 4, 2, 0, 3, 0},
     };
     for (const Pdf417Params &p : cases) {
         const Encoded e = encode(data, p);
@@ -214,7 +221,8 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
         const uint16_t *matrix = api::pdf417Workspace().layout.matrix;
         for (int y = 0; y < e.image.rowCount; ++y) {
             const int row = y / (p.moduleWidth * p.rowHeight);
-            const uint8_t *line = static_cast<const uint8_t *>(e.image.pixels) + y * e.image.bytesPerRow;
+            const uint8_t *line =
+                static_cast<const uint8_t *>(e.image.pixels) + y * e.image.bytesPerRow;
             EXPECT_EQ(modulesAt(line, p.moduleWidth, 0, 17), 0x1FEA8u) << y;  // 8 1 1 1 1 1 1 3
             for (int i = 0; i < perRow; ++i) {
                 const uint16_t codeword = matrix[row * perRow + i];
@@ -227,7 +235,8 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
                 EXPECT_EQ(widthModules - stopAt, 1);
                 EXPECT_TRUE(moduleAt(line, p.moduleWidth, stopAt));
             } else {
-                EXPECT_EQ(modulesAt(line, p.moduleWidth, stopAt, 18), 0x3FA29u) << y;  // 7 1 1 3 1 1 1 2 1
+                EXPECT_EQ(modulesAt(line, p.moduleWidth, stopAt, 18), 0x3FA29u)
+                    << y;  // 7 1 1 3 1 1 1 2 1
             }
         }
     }

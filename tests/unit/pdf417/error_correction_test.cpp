@@ -26,9 +26,9 @@ TEST(Pdf417ErrorCorrection, RatioGivesTheLevel) {
         uint16_t level;
     };
     const Case cases[] = {
-        {10, false, 3, 1},    {10, false, 100, 2},  {10, false, 110, 3},
-        {10, true, 0, 5},     {400, true, 0, 8},    {60, true, 0, 7},
-        {60, false, 672, 8},  {100, false, 46, 5},  {100, false, 45, 4},
+        {10, false, 3, 1},   {10, false, 100, 2}, {10, false, 110, 3},
+        {10, true, 0, 5},    {400, true, 0, 8},   {60, true, 0, 7},
+        {60, false, 672, 8}, {100, false, 46, 5}, {100, false, 45, 4},
     };
     for (const Case &c : cases) {
         const Pdf417Settings s = ratioSettings(c.percent, true);
@@ -80,7 +80,9 @@ TEST(Pdf417ErrorCorrection, GeneratorsHaveTheirRoots) {
         for (uint32_t i = 1; i <= k + 1; ++i) {
             root = root * 3 % 929;
             uint32_t value = 1;  // leading coefficient, Horner from the top
-            for (uint32_t j = k; j-- > 0;) value = (value * root + generatorCoefficient(level, static_cast<uint16_t>(j))) % 929;
+            for (uint32_t j = k; j-- > 0;)
+                value =
+                    (value * root + generatorCoefficient(level, static_cast<uint16_t>(j))) % 929;
             if (i <= k) EXPECT_EQ(value, 0u) << "level " << level << " root 3^" << i;
             else EXPECT_NE(value, 0u) << "level " << level;
         }

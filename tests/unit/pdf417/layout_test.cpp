@@ -74,9 +74,9 @@ TEST(Pdf417Layout, CapacityBeforeCompaction) {
         uint16_t dataCapacity;
     };
     const Case cases[] = {
-        {params(1, 3, 3, 0), -17, 0},        // 2 codewords would leave 1 for data
+        {params(1, 3, 3, 0), -17, 0},  // 2 codewords would leave 1 for data
         {params(2, 3, 3, 0), 0, 4},
-        {params(30, 90, 3, 2), 0, 2692},     // checked by the layout later
+        {params(30, 90, 3, 2), 0, 2692},  // checked by the layout later
         {params(0, 0, 3, 8), 0, 416},
         {Pdf417Params{0, 0, 3, 3, 1, 1, 0}, 0, 864},   // 10 %: level 5
         {Pdf417Params{0, 0, 3, 3, 1, 40, 0}, 0, 416},  // 400 %: level 8
@@ -106,10 +106,9 @@ void buildWith(const Pdf417Params &p, const std::vector<uint16_t> &data) {
 
 TEST(Pdf417Layout, CompleteMatrixOfABC) {
     buildWith(params(0, 0, 3, 1), {0, 1, 89});
-    const std::vector<uint16_t> expected = {
-        0, 20,  1,   89,  900, 900, 900, 900, 900, 7,                             //
-        5, 900, 900, 900, 900, 900, 900, 900, 900, 0,                             //
-        7, 900, 900, 900, 900, 671, 848, 318, 316, 5};
+    const std::vector<uint16_t> expected = {0, 20,  1,   89,  900, 900, 900, 900, 900, 7,  //
+                                            5, 900, 900, 900, 900, 900, 900, 900, 900, 0,  //
+                                            7, 900, 900, 900, 900, 671, 848, 318, 316, 5};
     EXPECT_EQ(std::vector<uint16_t>(layout.matrix, layout.matrix + 30), expected);
     EXPECT_EQ(layout.pads, 17);
     EXPECT_EQ(layout.level, 1);

@@ -27,8 +27,9 @@ std::vector<std::string> zintRows(const std::string &data, int columns, int leve
 
 // Our symbol at one dot per module and one line per row.
 std::vector<std::string> ourRows(const std::string &data, int columns, int level, bool truncated) {
-    const Pdf417Params p = {static_cast<uint16_t>(columns), 0, 1, 1, 0,
-                            static_cast<uint16_t>(level), static_cast<uint16_t>(truncated)};
+    const Pdf417Params p = {
+        static_cast<uint16_t>(columns),  0, 1, 1, 0, static_cast<uint16_t>(level),
+        static_cast<uint16_t>(truncated)};
     int16_t width = 0, height = 0, status = 0;
     SymbolImage image = {};
     std::vector<std::string> rows;
@@ -54,12 +55,21 @@ TEST(Pdf417ZintOracle, SymbolsMatchModuleForModule) {
         {"text, one column, truncated", "ABC", 1, 2, true},
         {"five bytes, 29 columns, truncated", "\x94\x96\xdb\x80\x9e", 29, 5, true},
         {"five bytes, level 8", "\x94\x96\xdb\x80\x9e", 10, 8, false},
-        {"twelve bytes: 924", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12), 12, 2, false},
-        {"mixed runs, level 0", std::string("Invoice 2024-0001: \x01\x02 total 1234567890123456 EUR\x00ok", 51), 6, 0, false},
+        {"twelve bytes: 924", std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12),
+         12, 2, false},
+        {"mixed runs, level 0",
+         std::string("Invoice 2024-0001: \x01\x02 total 1234567890123456 EUR\x00ok", 51), 6, 0,
+         false},
         {"100 digits", std::string(100, '1'), 3, 3, true},
-        {"byte shift in text", "ABCDE\x80" "FGHIJ", 29, 5, true},
+        {"byte shift in text",
+         "ABCDE\x80"
+         "FGHIJ",
+         29, 5, true},
         {"upper and lower", "abCDEFGhij aBcDe", 3, 3, true},
-        {"short text joins bytes", "A\x80" "BCDEF", 10, 8, false},
+        {"short text joins bytes",
+         "A\x80"
+         "BCDEF",
+         10, 8, false},
         {"letters and fourteen digits", "ABC 123456789012345 DEF", 5, 4, true},
         {"punctuation latch", "a!!!!b", 5, 1, false},
     };

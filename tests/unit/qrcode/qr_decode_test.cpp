@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "interface/workspaces.h"
 #include "qr_test_support.h"
 #include "qrcode/analyse_data.h"
-#include "interface/workspaces.h"
 #include "qrcode/qr_tables.h"
 #include "support/decoder.h"
 
 namespace barsize::test {
 namespace {
-
 
 struct Sample {
     std::string data;
@@ -42,8 +41,10 @@ std::string bytesOf(int n) {
 
 // The most Byte-mode bytes a version holds at a level.
 int byteCapacity(int model, int version, int level) {
-    const qrcode::QrVersionRow &row = qrcode::versionRow(model == 1 ? qrcode::Model1 : qrcode::Model2, version - 1);
-    const int bits = 8 * row.dataCodewords[level] - 4 - qrcode::kCountBits[qrcode::Byte][qrcode::countGroup(version - 1)] -
+    const qrcode::QrVersionRow &row =
+        qrcode::versionRow(model == 1 ? qrcode::Model1 : qrcode::Model2, version - 1);
+    const int bits = 8 * row.dataCodewords[level] - 4 -
+                     qrcode::kCountBits[qrcode::Byte][qrcode::countGroup(version - 1)] -
                      (model == 1 ? 4 : 0);
     return bits / 8;
 }
@@ -57,16 +58,19 @@ std::vector<Sample> samples() {
         kanji(6),
         "abcdefgh12345678ABCDEFGH",
         "a1ABCDEFGH" + kanji(3) + "0123456789012345" + "xyz",
-        "\x82\xA0\x82\xA2" "A",
+        "\x82\xA0\x82\xA2"
+        "A",
     };
     for (uint16_t model : {1, 2})
         for (uint16_t level = 0; level < 4; ++level)
             for (const std::string &m : mixes) s.push_back({m, model, level, 0});
     // Every Model 2 version, every Model 1 version, filled to capacity.
-    for (int v = 1; v <= 40; ++v) s.push_back({bytesOf(byteCapacity(2, v, v % 4)), 2, static_cast<uint16_t>(v % 4), v});
+    for (int v = 1; v <= 40; ++v)
+        s.push_back({bytesOf(byteCapacity(2, v, v % 4)), 2, static_cast<uint16_t>(v % 4), v});
     for (int v = 1; v <= 14; ++v)
         for (uint16_t level = 0; level < 4; ++level)
-            if (v % 3 == 0 || level == v % 4) s.push_back({bytesOf(byteCapacity(1, v, level)), 1, level, v});
+            if (v % 3 == 0 || level == v % 4)
+                s.push_back({bytesOf(byteCapacity(1, v, level)), 1, level, v});
     // Long data of each mode.
     s.push_back({std::string(7089, '9'), 2, 0, 40});
     s.push_back({std::string(4296, 'Z'), 2, 0, 40});
@@ -134,7 +138,8 @@ TEST(QrDecode, EverySymbolReadsBackExactly) {
             << status << " for " << sample.data.size() << " bytes";
         const int version = api::qrWorkspace().versionIndex + 1;
         versions.push_back(version);
-        rasters.push_back(rasterFromImage(image, sample.model == 1 ? "QRCodeModel1" : "QRCodeModel2", 2));
+        rasters.push_back(
+            rasterFromImage(image, sample.model == 1 ? "QRCodeModel1" : "QRCodeModel2", 2));
         if (sample.model == 1 && version >= 7) drawVersionInformation(rasters.back(), version);
     }
     const std::vector<DecodeResult> results = decodeRasters(rasters);
@@ -142,8 +147,8 @@ TEST(QrDecode, EverySymbolReadsBackExactly) {
     for (size_t i = 0; i < all.size(); ++i) {
         const Sample &sample = all[i];
         const std::string what = "model " + std::to_string(sample.model) + " level " +
-                                 std::to_string(sample.level) + " version " + std::to_string(versions[i]) +
-                                 " data " + sample.data.substr(0, 24);
+                                 std::to_string(sample.level) + " version " +
+                                 std::to_string(versions[i]) + " data " + sample.data.substr(0, 24);
         if (sample.version != 0) {
             EXPECT_EQ(versions[i], sample.version) << what;
         }

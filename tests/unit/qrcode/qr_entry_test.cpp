@@ -5,12 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "qr_test_support.h"
 #include "interface/workspaces.h"
+#include "qr_test_support.h"
 
 namespace barsize::test {
 namespace {
-
 
 TEST(QrEntry, GeometryOfA21ModuleSymbol) {
     const QrRun run = encodeQr("12345", 50, 48, 1);
@@ -42,12 +41,12 @@ TEST(QrEntry, ParameterNormalisation) {
         int16_t width, height;
     };
     const Case cases[] = {
-        {49, 1, 48, qrcode::Model1, 0, 21, 32},  {1, 1, 0, qrcode::Model1, 0, 21, 32},
-        {51, 1, 0, qrcode::Model2, 0, 21, 32},   {0, 1, 0, qrcode::Model2, 0, 21, 32},
-        {2, 0, 0, qrcode::Model2, 0, 21, 32},    {2, 17, 0, qrcode::Model2, 0, 336, 347},
+        {49, 1, 48, qrcode::Model1, 0, 21, 32},   {1, 1, 0, qrcode::Model1, 0, 21, 32},
+        {51, 1, 0, qrcode::Model2, 0, 21, 32},    {0, 1, 0, qrcode::Model2, 0, 21, 32},
+        {2, 0, 0, qrcode::Model2, 0, 21, 32},     {2, 17, 0, qrcode::Model2, 0, 336, 347},
         {2, 300, 0, qrcode::Model2, 0, 336, 347}, {2, 4, 0, qrcode::Model2, 0, 84, 95},
-        {2, 1, 52, qrcode::Model2, 0, 21, 32},   {2, 1, 4, qrcode::Model2, 0, 21, 32},
-        {2, 1, 51, qrcode::Model2, 3, 21, 32},   {2, 1, 49, qrcode::Model2, 1, 21, 32},
+        {2, 1, 52, qrcode::Model2, 0, 21, 32},    {2, 1, 4, qrcode::Model2, 0, 21, 32},
+        {2, 1, 51, qrcode::Model2, 3, 21, 32},    {2, 1, 49, qrcode::Model2, 1, 21, 32},
         {2, 1, 2, qrcode::Model2, 2, 21, 32},
     };
     for (const Case &c : cases) {
@@ -67,15 +66,15 @@ TEST(QrEntry, ParameterNormalisation) {
 
 TEST(QrEntry, LengthsAndTheLargestSymbols) {
     struct Case {
-        size_t bytes;      // buffer size, all digits
-        int32_t length;    // length argument
+        size_t bytes;    // buffer size, all digits
+        int32_t length;  // length argument
         int16_t status;
         int version;
     };
     const Case cases[] = {
         {7089, 7089, 0, 40},
         {3000, 3000, 0, 25},
-        {70000, 70000, 0, 0},            // 70,000 - 65,536 = 4,464 digits
+        {70000, 70000, 0, 0},  // 70,000 - 65,536 = 4,464 digits
         {7090, 7090, BARSIZE_E_QR_TOO_LONG, 0},
         {65536 + 7090, 65536 + 7090, BARSIZE_E_QR_TOO_LONG, 0},
         {1, 0, BARSIZE_E_QR_NO_DATA, 0},
@@ -148,10 +147,14 @@ TEST(QrEntry, ArbitraryDataIsEncodedWholeOrRefused) {
     for (int i = 0; i < 400; ++i) {
         std::string data(1 + next(i % 4 == 0 ? 7200 : 400), '\0');
         // The first 2 to 5 of these symbols, or any byte: narrow alphabets make long runs.
-        static const char kSymbols[] = "0A\x82\xA0" "a";
+        static const char kSymbols[] =
+            "0A\x82\xA0"
+            "a";
         const uint32_t alphabet = 2 + next(5);
-        for (char &c : data) c = static_cast<char>(alphabet == 6 ? next(256) : kSymbols[next(alphabet)]);
-        const uint16_t model = static_cast<uint16_t>(1 + next(2)), level = static_cast<uint16_t>(next(4));
+        for (char &c : data)
+            c = static_cast<char>(alphabet == 6 ? next(256) : kSymbols[next(alphabet)]);
+        const uint16_t model = static_cast<uint16_t>(1 + next(2)),
+                       level = static_cast<uint16_t>(next(4));
         const QrRun run = encodeQr(data, model, level);
         if (run.result != 0) {
             EXPECT_TRUE(run.status == BARSIZE_E_QR_TOO_LONG || run.status == BARSIZE_E_QR_TOO_BIG ||
@@ -161,7 +164,8 @@ TEST(QrEntry, ArbitraryDataIsEncodedWholeOrRefused) {
         }
         int covered = 0;
         for (int k = 0; k < api::qrWorkspace().segmentCount; ++k) {
-            EXPECT_EQ(api::qrWorkspace().segmentList[k].text, api::qrWorkspace().inputCopy + covered);
+            EXPECT_EQ(api::qrWorkspace().segmentList[k].text,
+                      api::qrWorkspace().inputCopy + covered);
             covered += api::qrWorkspace().segmentList[k].length;
         }
         EXPECT_EQ(covered, static_cast<int>(data.size()));

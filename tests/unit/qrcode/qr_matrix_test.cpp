@@ -69,15 +69,20 @@ TEST(QrMatrix, Model2AlignmentAndVersionInformation) {
 }
 
 TEST(QrMatrix, Model1CornerBlockAndExtensionPatterns) {
-    struct Case { int version; std::vector<int> extensionEnds; };  // p: rows/columns p-3..p
-    const Case cases[] = {{1, {}}, {2, {16}}, {14, {64, 56, 48, 40, 32, 24, 16}}, {7, {36, 28, 20}}};
+    struct Case {
+        int version;
+        std::vector<int> extensionEnds;
+    };  // p: rows/columns p-3..p
+    const Case cases[] = {
+        {1, {}}, {2, {16}}, {14, {64, 56, 48, 40, 32, 24, 16}}, {7, {36, 28, 20}}};
     for (const Case &c : cases) {
         const int n = 4 * c.version + 17;
         drawPatterns(Model1, c.version);
         listModel1Blocks(testSpace, n);
         // Modules the extension patterns cover, as the drawn result shows them:
         // the placement draws their dark modules.
-        std::fill(&testSpace.darkPlane[0][0], &testSpace.darkPlane[0][0] + sizeof testSpace.darkPlane, 0);
+        std::fill(&testSpace.darkPlane[0][0],
+                  &testSpace.darkPlane[0][0] + sizeof testSpace.darkPlane, 0);
         for (int i = 0; i < testSpace.model1BlockCount; ++i) {
             const QrBlock &b = testSpace.model1Blocks[i];
             if (b.codeword >= 0) continue;
@@ -150,7 +155,8 @@ TEST(QrMatrix, Model1BlocksCoverTheDataAreaOnce) {
                 ++covered[r][c];
                 const bool upperHalfOfFirst = b.codeword == 0 && k < 4;
                 const bool functionModule = b.codeword < 0 || upperHalfOfFirst;
-                EXPECT_NE(data(r, c), functionModule) << "v" << version << " (" << r << "," << c << ")";
+                EXPECT_NE(data(r, c), functionModule)
+                    << "v" << version << " (" << r << "," << c << ")";
                 if (upperHalfOfFirst) {
                     EXPECT_GE(r, n - 2);
                     EXPECT_GE(c, n - 2);

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
+#include "interface/workspaces.h"
 #include "qr_test_support.h"
 #include "qrcode/analyse_data.h"
+#include "qrcode/codeword_placement.h"
 #include "qrcode/data_stream.h"
 #include "qrcode/error_correction.h"
-#include "qrcode/mask_and_raster.h"
-#include "qrcode/galois_field.h"
-#include "qrcode/codeword_placement.h"
 #include "qrcode/function_patterns.h"
-#include "interface/workspaces.h"
+#include "qrcode/galois_field.h"
+#include "qrcode/mask_and_raster.h"
 #include "qrcode/qr_workspace.h"
 
 namespace barsize::qrcode {
@@ -34,7 +34,8 @@ std::string segmentsText() {
     std::string out;
     for (int i = 0; i < testSpace.segmentCount; ++i) {
         if (i) out += ' ';
-        out += modeName(testSpace.segmentList[i].mode) + std::to_string(testSpace.segmentList[i].length);
+        out += modeName(testSpace.segmentList[i].mode) +
+               std::to_string(testSpace.segmentList[i].length);
     }
     return out;
 }
@@ -64,7 +65,9 @@ TEST(QrAnalysis, SegmentsAndVersionEstimate) {
         {"a1A12", "B5", 0},
         {"abcdefgh12345678ABCDEFGH", "B8 N8 A8", 1},
         {"\x82\xA0\x82\xA2\x82\xA4\x82\xA6", "K8", 0},
-        {"\x82\xA0\x82\xA2" "A", "B5", 0},
+        {"\x82\xA0\x82\xA2"
+         "A",
+         "B5", 0},
         {"a\x82\xA0", "B3", 0},
         // A Kanji lead byte that ends the data is a byte of its own.
         {"\x82\xA0\x82", "B3", 0},
@@ -131,20 +134,27 @@ TEST(QrVersion, SmallestVersionThatHoldsTheData) {
 // it does not, also where the widths grow (versions 10 and 27). Data at
 // these boundaries that takes more segments is read back in the decode test.
 TEST(QrVersion, ChosenVersionHoldsTheStreamItWrites) {
-    struct Case { QrModel model; int level; };
-    const Case cases[] = {{Model2, 0}, {Model2, 1}, {Model2, 2}, {Model2, 3}, {Model1, 0}, {Model1, 3}};
+    struct Case {
+        QrModel model;
+        int level;
+    };
+    const Case cases[] = {{Model2, 0}, {Model2, 1}, {Model2, 2},
+                          {Model2, 3}, {Model1, 0}, {Model1, 3}};
     for (const Case &c : cases) {
         testSpace.model = c.model;
         for (int mode = Numeric; mode <= Kanji; ++mode) {
             for (int length = 1; length < 7089; length += (mode == Kanji ? 2 : 1)) {
-                const QrSegment s{static_cast<QrMode>(mode), static_cast<uint16_t>(length), nullptr};
+                const QrSegment s{static_cast<QrMode>(mode), static_cast<uint16_t>(length),
+                                  nullptr};
                 const int v = selectVersion(testSpace, &s, 1, c.level);
                 if (v < 0) break;
-                const int bits = segmentBits(s.mode, length, countGroup(v)) + (c.model == Model1 ? 4 : 0);
+                const int bits =
+                    segmentBits(s.mode, length, countGroup(v)) + (c.model == Model1 ? 4 : 0);
                 ASSERT_LE(bits, 8 * versionRow(c.model, v).dataCodewords[c.level])
                     << "mode " << mode << " length " << length;
                 if (v > 0) {
-                    const int smaller = segmentBits(s.mode, length, countGroup(v - 1)) + (c.model == Model1 ? 4 : 0);
+                    const int smaller = segmentBits(s.mode, length, countGroup(v - 1)) +
+                                        (c.model == Model1 ? 4 : 0);
                     ASSERT_GT(smaller, 8 * versionRow(c.model, v - 1).dataCodewords[c.level])
                         << "mode " << mode << " length " << length;
                 }
@@ -212,7 +222,11 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
             }
         }
     }
-    struct Case { QrModel model; int version, level; const char *tail; };
+    struct Case {
+        QrModel model;
+        int version, level;
+        const char *tail;
+    };
     const Case leftovers[] = {{Model1, 14, 3, "EC 11 EC 11"}, {Model1, 7, 3, "EC 11"}};
     for (const Case &c : leftovers) {
         testSpace.model = c.model;
@@ -220,7 +234,8 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
         testSpace.level = static_cast<uint8_t>(c.level);
         const QrBlockLayout l = blockLayout(testSpace);
         addErrorCorrection(testSpace);
-        EXPECT_EQ(hexBytes(testSpace.dataStream + l.totalCodewords - l.leftover, l.leftover), c.tail);
+        EXPECT_EQ(hexBytes(testSpace.dataStream + l.totalCodewords - l.leftover, l.leftover),
+                  c.tail);
     }
 }
 
@@ -254,7 +269,11 @@ TEST(QrFormat, FormatWords) {
 
 // Raster rows of 12345 at level L, module size 1.
 TEST(QrRaster, RowsOfKnownSymbols) {
-    struct Case { uint16_t model; int row; const char *bytes; };
+    struct Case {
+        uint16_t model;
+        int row;
+        const char *bytes;
+    };
     const Case cases[] = {
         {2, 0, "FE 5B F8"}, {2, 8, "EF F6 20"}, {2, 20, "FE EA A8"}, {2, -1, "FE EA A8"},
         {1, 0, "FE 9B F8"}, {1, 8, "17 EF 98"}, {1, 20, "FE 6E 88"}, {1, -1, "FE 6E 88"},

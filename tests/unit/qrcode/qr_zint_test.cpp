@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "qr_test_support.h"
 #include "interface/workspaces.h"
+#include "qr_test_support.h"
 #include "support/raster_reading.h"
 
 namespace barsize::test {
 namespace {
-
 
 bool haveZint() { return barsize::test::zintAvailable(); }
 
@@ -55,14 +54,17 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
         int level;
     };
     std::vector<Case> cases;
-    struct Sized { size_t length; int level; };
+    struct Sized {
+        size_t length;
+        int level;
+    };
     for (const Sized &s : {Sized{5, 0}, Sized{41, 1}, Sized{552, 0}, Sized{553, 0}, Sized{1000, 2},
                            Sized{3000, 0}, Sized{3057, 3}, Sized{7089, 0}}) {
         const std::string d = repeated("31415926535897932384", s.length);
         cases.push_back({d, d, s.level});
     }
-    for (const Sized &s : {Sized{1, 1}, Sized{20, 2}, Sized{77, 3}, Sized{300, 0}, Sized{1500, 1},
-                           Sized{4296, 0}}) {
+    for (const Sized &s :
+         {Sized{1, 1}, Sized{20, 2}, Sized{77, 3}, Sized{300, 0}, Sized{1500, 1}, Sized{4296, 0}}) {
         const std::string d = repeated("THE QUICK BROWN FOX $%*+-./:0123456789", s.length);
         cases.push_back({d, d, s.level});
     }
@@ -71,7 +73,8 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
         const int level = v % 4;
         const qrcode::QrVersionRow &row = qrcode::versionRow(qrcode::Model2, v - 1);
         const int bytes = (8 * row.dataCodewords[level] - 4 - (v < 10 ? 8 : 16)) / 8;
-        const std::string d = repeated("the quick brown fox jumps over a lazy dog, ", static_cast<size_t>(bytes));
+        const std::string d =
+            repeated("the quick brown fox jumps over a lazy dog, ", static_cast<size_t>(bytes));
         cases.push_back({d, d, level});
     }
     for (const Sized &s : {Sized{1, 0}, Sized{7, 3}, Sized{50, 2}, Sized{400, 1}, Sized{1817, 0}}) {
@@ -90,14 +93,16 @@ TEST(QrZint, Model2MatricesMatchModuleForModule) {
         ASSERT_EQ(static_cast<int>(theirs.size()), n) << "version " << version;
         int differences = 0;
         for (int r = 0; r < n; ++r) {
-            const uint8_t *row = static_cast<const uint8_t *>(run.image.pixels) + r * run.image.bytesPerRow;
+            const uint8_t *row =
+                static_cast<const uint8_t *>(run.image.pixels) + r * run.image.bytesPerRow;
             for (int col = 0; col < n; ++col) {
                 const bool ours = test::dotAt(row, col);
                 differences += ours != (theirs[r][col] == '1');
             }
         }
         EXPECT_EQ(differences, 0) << "version " << version << " level " << c.level << " mode "
-                                  << int(api::qrWorkspace().segmentList[0].mode) << " length " << c.data.size();
+                                  << int(api::qrWorkspace().segmentList[0].mode) << " length "
+                                  << c.data.size();
     }
 }
 

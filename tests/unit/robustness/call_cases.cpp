@@ -10,8 +10,9 @@ namespace {
 
 CallCase linearCase(const char *name, int32_t symbology, int32_t moduleWidth, int32_t hriPosition,
                     int32_t measure, std::string data) {
-    CallCase c{name, CallKind::Linear, symbology, 0, {}, {moduleWidth, hriPosition, 0, measure},
-               std::move(data)};
+    CallCase c{
+        name,           CallKind::Linear, symbology, 0, {}, {moduleWidth, hriPosition, 0, measure},
+        std::move(data)};
     return c;
 }
 
@@ -80,8 +81,7 @@ std::vector<CallCase> buildCases() {
         twoDCase("DataBar Stacked", 51, 72, {3, 0}, "0001234567890"),
         twoDCase("DataBar Stacked Omni", 51, 73, {2, 0}, "0001234567890"),
         twoDCase("DataBar Stacked short", 51, 72, {3, 0}, "000123456789"),
-        twoDCase("DataBar Expanded Stacked", 51, 76, {3, 0},
-                 "(01)09501101530008(10)AB{1(21)123"),
+        twoDCase("DataBar Expanded Stacked", 51, 76, {3, 0}, "(01)09501101530008(10)AB{1(21)123"),
         twoDCase("DataBar Expanded Stacked wide", 51, 76, {8, 640},
                  "(01)09501101530008(3103)001750(10)ABC123"),
         twoDCase("unknown 2D", 50, 0, {50, 4, 48}, "12345"),
@@ -93,8 +93,8 @@ uint64_t mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628
 }  // namespace
 
 bool CallAnswer::operator==(const CallAnswer &o) const {
-    return result == o.result && status == o.status && width == o.width &&
-           height == o.height && std::memcmp(imageFields, o.imageFields, sizeof imageFields) == 0 &&
+    return result == o.result && status == o.status && width == o.width && height == o.height &&
+           std::memcmp(imageFields, o.imageFields, sizeof imageFields) == 0 &&
            pixelDigest == o.pixelDigest;
 }
 
@@ -123,10 +123,9 @@ uint64_t pixelDigest(const uint8_t *bytes, uint32_t width, uint32_t rows, uint32
 namespace {
 
 void recordImage(CallAnswer &answer, const SymbolImage &image) {
-    const uint16_t fields[10] = {image.width,        image.height,       image.bytesPerRow,
-                                 image.rowCount,     image.scaleX,       image.scaleY,
-                                 image.extraTopRows, image.extraBottomRows, image.extraWidth,
-                                 image.reserved};
+    const uint16_t fields[10] = {
+        image.width,  image.height,       image.bytesPerRow,     image.rowCount,   image.scaleX,
+        image.scaleY, image.extraTopRows, image.extraBottomRows, image.extraWidth, image.reserved};
     std::memcpy(answer.imageFields, fields, sizeof fields);
 }
 
@@ -139,13 +138,13 @@ CallAnswer runUnlocked(const CallCase &c) {
 CallAnswer runUnlockedWith(const CallCase &c, const char *data, int32_t length) {
     CallAnswer answer;
     if (c.kind == CallKind::Linear) {
-        answer.result = getBarCodeWidth(data, length, c.symbology, c.linearArgs[0],
-                                        c.linearArgs[1], c.linearArgs[2], c.linearArgs[3]);
+        answer.result = getBarCodeWidth(data, length, c.symbology, c.linearArgs[0], c.linearArgs[1],
+                                        c.linearArgs[2], c.linearArgs[3]);
         return answer;
     }
     SymbolImage image = {};
-    answer.result = getBarCodeWidth2D(data, length, c.symbology, c.subtype, c.fields,
-                                      &answer.width, &answer.height, &answer.status, &image);
+    answer.result = getBarCodeWidth2D(data, length, c.symbology, c.subtype, c.fields, &answer.width,
+                                      &answer.height, &answer.status, &image);
     recordImage(answer, image);
     if (answer.result == 0 && image.pixels != nullptr)
         answer.pixelDigest = pixelDigest(static_cast<const uint8_t *>(image.pixels), image.width,
@@ -168,8 +167,8 @@ CallAnswer runLocked(const CallCase &c) {
                                       &answer.width, &answer.height, &answer.status, &image);
     recordImage(answer, image);
     if (answer.result == 0 && handle != nullptr) {
-        answer.pixelDigest = pixelDigest(barsizeBlockBytes(handle), image.width, image.rowCount,
-                                         image.bytesPerRow);
+        answer.pixelDigest =
+            pixelDigest(barsizeBlockBytes(handle), image.width, image.rowCount, image.bytesPerRow);
         barsizeBlockFree(handle);
     }
     return answer;

@@ -20,9 +20,9 @@ struct CallCase {
     const char *name;
     CallKind kind;
     int32_t symbology;
-    int32_t subtype;             // 2D only
-    uint16_t fields[7];          // 2D parameter record (as many fields as it has)
-    int32_t linearArgs[4];       // moduleWidth, hriPosition, hriCharWidth, measure
+    int32_t subtype;        // 2D only
+    uint16_t fields[7];     // 2D parameter record (as many fields as it has)
+    int32_t linearArgs[4];  // moduleWidth, hriPosition, hriCharWidth, measure
     std::string data;
 };
 

@@ -32,8 +32,8 @@ TEST(Concurrency, LockedExportsFromManyThreadsAnswerAsSerialCalls) {
                     const CallAnswer answer = runLocked(cases[i]);
                     if (!(answer == serial[i]))
                         mismatches[t].push_back(std::string(cases[i].name) + ": " +
-                                                describe(answer) + "\n  serial: " +
-                                                describe(serial[i]));
+                                                describe(answer) +
+                                                "\n  serial: " + describe(serial[i]));
                 }
             }
         });

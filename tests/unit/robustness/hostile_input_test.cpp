@@ -36,22 +36,35 @@ const LengthCase kLengthCases[] = {
     {"Codabar", linearCall(BARSIZE_CODABAR, "A123B"), HighBits::Refused, false, false},
     {"Code 93", linearCall(BARSIZE_CODE93, "CODE93"), HighBits::Refused, false, false},
     {"Code 128", linearCall(BARSIZE_CODE128, "{BCode128"), HighBits::Refused, false, false},
-    {"DataBar", linearCall(BARSIZE_DATABAR_OMNI, "0001234567890", 3), HighBits::Ignored, false, false},
-    {"DataBar Limited", linearCall(BARSIZE_DATABAR_LIMITED, "0150123456789", 3), HighBits::Ignored, false, false},
-    {"DataBar Expanded", linearCall(BARSIZE_DATABAR_EXPANDED, kElementString, 3), HighBits::Refused, false, false},
-    {"QR Code", twoDCall(BARSIZE_QRCODE, 0, {50, 2, 49}, "HELLO 12345"), HighBits::Ignored, false, false},
-    {"PDF417", twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 data"), HighBits::Ignored, false,
+    {"DataBar", linearCall(BARSIZE_DATABAR_OMNI, "0001234567890", 3), HighBits::Ignored, false,
      false},
-    {"DataBar Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED, {3, 0}, "0001234567890"), HighBits::Ignored, true, false},
-    {"DataBar Stacked Omni", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED_OMNI, {3, 0}, "0001234567890"), HighBits::Ignored, true,
+    {"DataBar Limited", linearCall(BARSIZE_DATABAR_LIMITED, "0150123456789", 3), HighBits::Ignored,
+     false, false},
+    {"DataBar Expanded", linearCall(BARSIZE_DATABAR_EXPANDED, kElementString, 3), HighBits::Refused,
+     false, false},
+    {"QR Code", twoDCall(BARSIZE_QRCODE, 0, {50, 2, 49}, "HELLO 12345"), HighBits::Ignored, false,
      false},
-    {"DataBar Expanded Stacked", twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString), HighBits::Either, false,
-     true},
+    {"PDF417", twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 data"),
+     HighBits::Ignored, false, false},
+    {"DataBar Stacked",
+     twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED, {3, 0}, "0001234567890"),
+     HighBits::Ignored, true, false},
+    {"DataBar Stacked Omni",
+     twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_STACKED_OMNI, {3, 0}, "0001234567890"),
+     HighBits::Ignored, true, false},
+    {"DataBar Expanded Stacked",
+     twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString),
+     HighBits::Either, false, true},
 };
 
 TEST(HostileInput, LengthsBeyondTheBufferAreRefusedOrCutToWhatIsRead) {
-    const int32_t huge[] = {-1, 65535, 0x7FFFFFFF, static_cast<int32_t>(0x80000000u),
-                            static_cast<int32_t>(0xFFFF0000u), 65536, 0};
+    const int32_t huge[] = {-1,
+                            65535,
+                            0x7FFFFFFF,
+                            static_cast<int32_t>(0x80000000u),
+                            static_cast<int32_t>(0xFFFF0000u),
+                            65536,
+                            0};
     for (const LengthCase &c : kLengthCases) {
         const ExactBuffer exact(c.call.data);
         const int32_t n = static_cast<int32_t>(c.call.data.size());
@@ -95,8 +108,7 @@ TEST(HostileInput, NullDataIsRefusedUnlessItsLengthIsZero) {
             EXPECT_EQ(answer.result, checksPointers ? BARSIZE_E_NULL_POINTER : -1) << c.name;
         }
         const std::unique_ptr<char[]> empty(new char[0]);
-        EXPECT_EQ(runUnlockedWith(c, nullptr, 0), runUnlockedWith(c, empty.get(), 0))
-            << c.name;
+        EXPECT_EQ(runUnlockedWith(c, nullptr, 0), runUnlockedWith(c, empty.get(), 0)) << c.name;
     }
 }
 
@@ -104,7 +116,8 @@ TEST(HostileInput, NullDataIsRefusedUnlessItsLengthIsZero) {
 // bytesPerRow x rowCount bytes from the library's buffer, which the
 // sanitizer checks); a failed one leaves every output but the status alone.
 void expectSoundOutcome(const CallCase &c, const CallAnswer &a, const std::string &what) {
-    const uint16_t *f = a.imageFields;  // width height bytesPerRow rowCount scaleX scaleY top bottom extraWidth reserved
+    const uint16_t *f = a.imageFields;  // width height bytesPerRow rowCount scaleX scaleY top
+                                        // bottom extraWidth reserved
     if (a.result != 0) {
         EXPECT_LT(a.result, 0) << what;
         EXPECT_LT(a.status, 0) << what;
@@ -133,7 +146,7 @@ void expectSoundOutcome(const CallCase &c, const CallAnswer &a, const std::strin
 }
 
 TEST(HostileInput, EveryParameterAtAndBeyondItsLimits) {
-    const uint16_t values[] = {0,  1,  2,  3,  8,  9,  15, 16,  17,  30,  31,  40,    41,
+    const uint16_t values[] = {0,  1,  2,  3,  8,  9,  15, 16, 17, 30,  31,  40,   41,
                                48, 49, 50, 51, 52, 56, 57, 90, 91, 640, 641, 65535};
     const CallCase bases[] = {
         twoDCall(BARSIZE_PDF417, 0, {0, 0, 2, 3, 48, 49, 0}, "PDF417 0123456789 \x01\xff"),
@@ -164,8 +177,8 @@ TEST(HostileInput, EveryParameterAtAndBeyondItsLimits) {
         twoDCall(BARSIZE_PDF417, 0, {30, 90, 1, 1, 48, 0, 0}, text),
         twoDCall(BARSIZE_QRCODE, 0, {50, 16, 48}, std::string(7089, '7')),
         twoDCall(BARSIZE_QRCODE, 0, {49, 16, 48}, std::string(100, 'x')),
-        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {8, 640}, "(01)09501101530008(10)ABCDEFGHIJKLMNOPQRST{1(21)" +
-                                   std::string(20, 'Z')),
+        twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {8, 640},
+                 "(01)09501101530008(10)ABCDEFGHIJKLMNOPQRST{1(21)" + std::string(20, 'Z')),
         twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {8, 1}, kElementString),
     };
     for (const CallCase &c : largest)
@@ -190,28 +203,38 @@ const Shortcut kShortcuts[] = {
          return getPDF417Width(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2], a[3],
                                a[4], a[5], a[6]);
      },
-     7, {0, 0, 2, 3, 48, 49, 0}, "PDF417 12345"},
+     7,
+     {0, 0, 2, 3, 48, 49, 0},
+     "PDF417 12345"},
     {"getPDF417Height",
      [](const std::string &d, const int32_t *a) {
          return getPDF417Height(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2], a[3],
                                 a[4], a[5], a[6]);
      },
-     7, {3, 5, 2, 3, 49, 2, 1}, "PDF417 12345"},
+     7,
+     {3, 5, 2, 3, 49, 2, 1},
+     "PDF417 12345"},
     {"getQRCodeWidth",
      [](const std::string &d, const int32_t *a) {
          return getQRCodeWidth(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2]);
      },
-     3, {50, 2, 49}, "QR Code 12345"},
+     3,
+     {50, 2, 49},
+     "QR Code 12345"},
     {"getGS1Width",
      [](const std::string &d, const int32_t *a) {
          return getGS1Width(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2]);
      },
-     3, {76, 3, 300}, kElementString},
+     3,
+     {76, 3, 300},
+     kElementString},
     {"getGS1Height",
      [](const std::string &d, const int32_t *a) {
          return getGS1Height(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2]);
      },
-     3, {72, 2, 0}, "0001234567890"},
+     3,
+     {72, 2, 0},
+     "0001234567890"},
 };
 
 TEST(HostileInput, ShortcutsCountOnlyTheLowSixteenBitsOfEachArgument) {
@@ -225,7 +248,8 @@ TEST(HostileInput, ShortcutsCountOnlyTheLowSixteenBitsOfEachArgument) {
             std::copy(s.args, s.args + 7, args);
             for (uint32_t high : highHalves) {
                 args[i] = static_cast<int32_t>(high | static_cast<uint16_t>(s.args[i]));
-                EXPECT_EQ(s.call(s.data, args), base) << s.name << " argument " << i << " = " << args[i];
+                EXPECT_EQ(s.call(s.data, args), base)
+                    << s.name << " argument " << i << " = " << args[i];
                 for (uint16_t low : lows) {
                     args[i] = low;
                     const int32_t plain = s.call(s.data, args);

@@ -30,7 +30,8 @@ CallAnswer freshProcessAnswer(const CallCase &c) {
     answer.result = 12345;  // marks a child that never answered
     size_t got = 0;
     while (got < sizeof answer) {
-        const ssize_t n = read(fds[0], reinterpret_cast<char *>(&answer) + got, sizeof answer - got);
+        const ssize_t n =
+            read(fds[0], reinterpret_cast<char *>(&answer) + got, sizeof answer - got);
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
