@@ -190,8 +190,25 @@ struct Families {
 };
 
 void linearCalls(Random &r, Families &f, int count) {
-    static const int32_t codes[] = {0,  1,  2,  3, 4,  5,  6,  7,  8,      75,
-                                    76, 77, 78, 9, 48, -1, 74, 79, 256 + 2};
+    static const int32_t codes[] = {BARSIZE_UPC_A,
+                                    BARSIZE_UPC_E,
+                                    BARSIZE_EAN13,
+                                    BARSIZE_EAN8,
+                                    BARSIZE_CODE39,
+                                    BARSIZE_ITF,
+                                    BARSIZE_CODABAR,
+                                    BARSIZE_CODE93,
+                                    BARSIZE_CODE128,
+                                    BARSIZE_DATABAR_OMNI,
+                                    BARSIZE_DATABAR_TRUNCATED,
+                                    BARSIZE_DATABAR_LIMITED,
+                                    BARSIZE_DATABAR_EXPANDED,
+                                    9,
+                                    BARSIZE_PDF417,
+                                    -1,
+                                    74,
+                                    79,
+                                    256 + BARSIZE_EAN13};
     for (int i = 0; i < count; ++i) {
         const int32_t code = codes[r.below(r.chance(95) ? 13 : 19)];
         const std::string data =
@@ -341,7 +358,9 @@ void shortcutCalls(Random &r, Families &f, int count) {
             static const int32_t usual[] = {BARSIZE_SUB_STACKED, BARSIZE_SUB_STACKED_OMNI,
                                             BARSIZE_SUB_EXPANDED_STACKED};
             const int32_t subtype = r.chance(90) ? usual[r.below(3)] : r.range(70, 77);
-            const std::string data = subtype == 76 ? elementString(r) : fromSet(r, kDigits, 13);
+            const std::string data = subtype == BARSIZE_SUB_EXPANDED_STACKED
+                                         ? elementString(r)
+                                         : fromSet(r, kDigits, 13);
             const int32_t n = static_cast<int32_t>(data.size());
             const int32_t module = r.range(0, 9), limit = r.range(0, 700);
             v[0] = getGS1Width(data.data(), n, subtype, module, limit);
@@ -364,9 +383,9 @@ void boundaryCalls(Families &f) {
     int16_t w = 0, h = 0, s = 0;
     SymbolImage image = {};
     const int32_t answers[] = {
-        getBarCodeWidth(nullptr, 11, 0, 2, 0, 0, 0),
-        getBarCodeWidth(nullptr, 0, 4, 2, 0, 0, 0),
-        get1DBarCodeWidth(data, 11, 0, 2, 0, 0, 0),
+        getBarCodeWidth(nullptr, 11, BARSIZE_UPC_A, 2, 0, 0, 0),
+        getBarCodeWidth(nullptr, 0, BARSIZE_CODE39, 2, 0, 0, 0),
+        get1DBarCodeWidth(data, 11, BARSIZE_UPC_A, 2, 0, 0, 0),
         getBarCodeWidth2D(data, 11, BARSIZE_QRCODE, 0, nullptr, &w, &h, &s, &image),
         s,
         getBarCodeWidth2D(data, 11, BARSIZE_QRCODE, 0, &qr, &w, &h, nullptr, &image),
@@ -377,7 +396,7 @@ void boundaryCalls(Families &f) {
         getQRCodeWidth(nullptr, 3, 2, 3, 1),
         getPDF417Width(nullptr, 0, 0, 0, 2, 3, 0, 1, 0),
         getGS1Width(data, 11, 75, 3, 0),
-        getGS1Height(nullptr, 0, 72, 3, 0),
+        getGS1Height(nullptr, 0, BARSIZE_SUB_STACKED, 3, 0),
     };
     for (Digest *d : {&f.shortcuts, &f.all}) {
         d->bytes(answers, sizeof answers);

@@ -140,30 +140,35 @@ static void check2DRefusals(void) {
            "symbology 50: result %d status %d", result, status);
     expect(width == 11 && height == 22, "symbology 50 wrote the sizes");
     status = 0;
-    result = dll.getBarCodeWidth2D("1", 1, 51, 74, &stacked, &width, &height, &status, &image);
-    expect(result == -1 && status == -1, "sub-type 74: result %d status %d", result, status);
+    result = dll.getBarCodeWidth2D("1", 1, BARSIZE_DATABAR_STACKED_2D, 74, &stacked, &width,
+                                   &height, &status, &image);
+    expect(result == BARSIZE_E_2D_UNSUPPORTED && status == BARSIZE_E_2D_UNSUPPORTED,
+           "sub-type 74: result %d status %d", result, status);
 
     /* A refused request leaves the caller's handle variable alone. */
     image.pixels = &handle;
     status = 0;
     result = dll.get2DBarCodeWidth("1", 1, 50, 0, &qr, &width, &height, &status, &image);
-    expect(result == -1 && status == -1 && handle == (HGLOBAL)(INT_PTR)0x1234,
+    expect(result == BARSIZE_E_2D_UNSUPPORTED && status == BARSIZE_E_2D_UNSUPPORTED &&
+               handle == (HGLOBAL)(INT_PTR)0x1234,
            "get2DBarCodeWidth symbology 50: result %d status %d, handle touched: %d", result,
            status, handle != (HGLOBAL)(INT_PTR)0x1234);
 
     /* Null pointers. */
-    result = dll.getBarCodeWidth2D("1", 1, 49, 0, &qr, &width, &height, NULL, &image);
+    result = dll.getBarCodeWidth2D("1", 1, BARSIZE_QRCODE, 0, &qr, &width, &height, NULL, &image);
     expect(result == BARSIZE_E_NULL_POINTER, "null outStatus: %d", result);
     status = 0;
-    result = dll.getBarCodeWidth2D("1", 1, 49, 0, NULL, &width, &height, &status, &image);
+    result =
+        dll.getBarCodeWidth2D("1", 1, BARSIZE_QRCODE, 0, NULL, &width, &height, &status, &image);
     expect(result == BARSIZE_E_NULL_POINTER && status == BARSIZE_E_NULL_POINTER,
            "null params: result %d status %d", result, status);
     status = 0;
-    result = dll.get2DBarCodeWidth("1", 1, 49, 0, &qr, &width, &height, &status, NULL);
+    result = dll.get2DBarCodeWidth("1", 1, BARSIZE_QRCODE, 0, &qr, &width, &height, &status, NULL);
     expect(result == BARSIZE_E_NULL_POINTER && status == BARSIZE_E_NULL_POINTER,
            "null image: result %d status %d", result, status);
     status = 0;
-    result = dll.get2DBarCodeWidth(NULL, 5, 49, 0, &qr, &width, &height, &status, &image);
+    result =
+        dll.get2DBarCodeWidth(NULL, 5, BARSIZE_QRCODE, 0, &qr, &width, &height, &status, &image);
     expect(result == BARSIZE_E_NULL_POINTER && handle == (HGLOBAL)(INT_PTR)0x1234,
            "null data: result %d", result);
 

@@ -393,8 +393,21 @@ static void printData(int32_t length, const char *data) {
            data == NULL ? 0ul : (unsigned long)fnv1a(data, dataSize, FNV_START));
 }
 
-static const int32_t kLinearCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 75, 76, 77, 78};
-static const int32_t kOtherLinearCodes[] = {9, 48, 74, 79, -1, 65536, 65536 + 4, 0x7FFFFFFF};
+static const int32_t kLinearCodes[] = {BARSIZE_UPC_A,
+                                       BARSIZE_UPC_E,
+                                       BARSIZE_EAN13,
+                                       BARSIZE_EAN8,
+                                       BARSIZE_CODE39,
+                                       BARSIZE_ITF,
+                                       BARSIZE_CODABAR,
+                                       BARSIZE_CODE93,
+                                       BARSIZE_CODE128,
+                                       BARSIZE_DATABAR_OMNI,
+                                       BARSIZE_DATABAR_TRUNCATED,
+                                       BARSIZE_DATABAR_LIMITED,
+                                       BARSIZE_DATABAR_EXPANDED};
+static const int32_t kOtherLinearCodes[] = {9,     BARSIZE_PDF417,         74,        79, -1,
+                                            65536, 65536 + BARSIZE_CODE39, 0x7FFFFFFF};
 
 static void linearCall(int locked) {
     const int32_t target = kLinearCodes[below(13)];

@@ -22,17 +22,8 @@ struct EngineRun {
 inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t pixelsPerModule,
                            int32_t rowHeight, int32_t printableWidth = 640) {
     EngineRun run;
-    DataBarRequest &q = run.request;
-    q.symbolType = symbolType;
-    q.pixelsPerModule = pixelsPerModule;
-    q.separatorHeight = pixelsPerModule;
-    q.segmentsPerRow = 22;
-    q.dataLength = static_cast<uint32_t>(data.size());
-    q.data = data.c_str();
-    q.rowHeight = rowHeight;
-    q.secondRowHeight = rowHeight;
-    q.printableWidth = printableWidth;
-    const int32_t status = runBothPasses(q, run.raster, &run.sizingStatus);
+    run.request = makeRequest(symbolType, data, pixelsPerModule, rowHeight, printableWidth);
+    const int32_t status = runBothPasses(run.request, run.raster, &run.sizingStatus);
     if (run.sizingStatus >= 0) run.drawingStatus = status;
     return run;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "databar/engine.h"
@@ -16,20 +17,21 @@ inline EngineState &testEngine() {
     return engine;
 }
 
-// A request with the driver's defaults for the given type and data.
-inline DataBarRequest makeRequest(uint32_t type, const char *data, int32_t module = 1) {
+// A request with the driver's defaults for the given type and data: the one
+// place the DataBar tests build a request. Both rows get `rowHeight`.
+inline DataBarRequest makeRequest(uint32_t type, std::string_view data, int32_t module = 1,
+                                  int32_t rowHeight = 33, int32_t printableWidth = 640) {
     DataBarRequest r = {};
     r.symbolType = type;
     r.pixelsPerModule = module;
     r.separatorHeight = module;
     r.segmentsPerRow = 22;
-    r.data = data;
-    r.dataLength = 0;
-    while (data[r.dataLength] != 0) ++r.dataLength;
+    r.data = data.data();
+    r.dataLength = static_cast<uint32_t>(data.size());
     r.outputMode = kOutputSizeOnly;
-    r.rowHeight = 33;
-    r.secondRowHeight = 33;
-    r.printableWidth = 640;
+    r.rowHeight = rowHeight;
+    r.secondRowHeight = rowHeight;
+    r.printableWidth = printableWidth;
     return r;
 }
 

@@ -79,9 +79,9 @@ Stacked stacked(const std::string &data, int32_t subtype, uint16_t module = 3,
     s.width = s.height = 77;
     s.image.width = 77;
     const StackedParams params = {module, rowWidthLimit};
-    s.result =
-        getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length, 51,
-                          subtype, &params, &s.width, &s.height, &s.status, &s.image);
+    s.result = getBarCodeWidth2D(
+        data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length,
+        BARSIZE_DATABAR_STACKED_2D, subtype, &params, &s.width, &s.height, &s.status, &s.image);
     return s;
 }
 
@@ -171,8 +171,8 @@ TEST(DataBarStackedFrontEnd, HandsOverACopyOfTheRaster) {
     int16_t w = 0, h = 0, status = 0;
     SymbolImage image = {};
     image.pixels = &block;
-    ASSERT_EQ(get2DBarCodeWidth("4006381333931", 13, 51, BARSIZE_SUB_STACKED_OMNI, &params, &w, &h,
-                                &status, &image),
+    ASSERT_EQ(get2DBarCodeWidth("4006381333931", 13, BARSIZE_DATABAR_STACKED_2D,
+                                BARSIZE_SUB_STACKED_OMNI, &params, &w, &h, &status, &image),
               0);
     ASSERT_NE(block, nullptr);
     const size_t size = static_cast<size_t>(image.bytesPerRow) * image.rowCount;

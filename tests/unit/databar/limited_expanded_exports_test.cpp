@@ -107,18 +107,19 @@ TEST(DataBarExpandedExports, StackedRowsFollowTheRowWidthLimit) {
         const StackedParams params = {c.moduleWidth, c.rowWidthLimit};
         int16_t width = 0, height = 0, status = 1;
         SymbolImage image = {};
-        ASSERT_EQ(getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 51, 76, &params,
-                                    &width, &height, &status, &image),
+        ASSERT_EQ(getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()),
+                                    BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED,
+                                    &params, &width, &height, &status, &image),
                   0)
             << c.rowWidthLimit;
         EXPECT_EQ(status, 0);
         EXPECT_EQ(width, c.width) << c.rowWidthLimit;
         EXPECT_EQ(height, image.rowCount + 16);
-        EXPECT_EQ(getGS1Width(data.data(), static_cast<int32_t>(data.size()), 76, c.moduleWidth,
-                              c.rowWidthLimit),
+        EXPECT_EQ(getGS1Width(data.data(), static_cast<int32_t>(data.size()),
+                              BARSIZE_SUB_EXPANDED_STACKED, c.moduleWidth, c.rowWidthLimit),
                   width);
-        EXPECT_EQ(getGS1Height(data.data(), static_cast<int32_t>(data.size()), 76, c.moduleWidth,
-                               c.rowWidthLimit),
+        EXPECT_EQ(getGS1Height(data.data(), static_cast<int32_t>(data.size()),
+                               BARSIZE_SUB_EXPANDED_STACKED, c.moduleWidth, c.rowWidthLimit),
                   height);
         rasters.push_back(barsize::test::rasterFromImage(image, "DataBarExpStk", 2));
     }
@@ -138,13 +139,15 @@ TEST(DataBarExpandedExports, StackedFailures) {
     const Case cases[] = {
         {"(10)AB$", BARSIZE_E_STACKED_DATA, -1},   // rejected character
         {"(10)ab{x", BARSIZE_E_STACKED_DATA, -1},  // unknown escape
-        {"(10)" + std::string(80, '1'), -6, -6},   // more than 252 bits
+        {"(10)" + std::string(80, '1'), BARSIZE_E_STACKED_DATA,
+         BARSIZE_E_STACKED_DATA},  // more than 252 bits
     };
     for (const Case &c : cases) {
         const StackedParams params = {2, 0};
         int16_t width = 111, height = 222, status = 1;
         SymbolImage image = {};
-        EXPECT_EQ(getBarCodeWidth2D(c.data.data(), static_cast<int32_t>(c.data.size()), 51, 76,
+        EXPECT_EQ(getBarCodeWidth2D(c.data.data(), static_cast<int32_t>(c.data.size()),
+                                    BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED,
                                     &params, &width, &height, &status, &image),
                   c.result)
             << c.data;

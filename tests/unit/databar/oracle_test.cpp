@@ -59,7 +59,8 @@ TEST(DataBarOracle, EveryOmniFamilySymbolDecodes) {
                 const StackedParams params = {module, 0};
                 int16_t w = 0, h = 0, status = 0;
                 SymbolImage image = {};
-                ASSERT_EQ(getBarCodeWidth2D(item, 13, 51, sub, &params, &w, &h, &status, &image),
+                ASSERT_EQ(getBarCodeWidth2D(item, 13, BARSIZE_DATABAR_STACKED_2D, sub, &params, &w,
+                                            &h, &status, &image),
                           0);
                 rasters.push_back(test::rasterFromImage(
                     image, sub == BARSIZE_SUB_STACKED ? "DataBarStk" : "DataBarStkOmni",

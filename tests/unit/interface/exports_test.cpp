@@ -19,14 +19,20 @@ TEST(Exports2D, UnknownSymbologyOrSubtypeFailsWithMinusOne) {
     struct Case {
         int32_t symbology, subtype;
     };
-    const Case cases[] = {{50, 0}, {0, 0}, {47, 0}, {51, 74}, {51, 75}, {51, 0}, {51, 74 + 65536}};
+    const Case cases[] = {{50, 0},
+                          {BARSIZE_UPC_A, 0},
+                          {47, 0},
+                          {BARSIZE_DATABAR_STACKED_2D, 74},
+                          {BARSIZE_DATABAR_STACKED_2D, 75},
+                          {BARSIZE_DATABAR_STACKED_2D, 0},
+                          {BARSIZE_DATABAR_STACKED_2D, 74 + 65536}};
     for (const Case &c : cases) {
         Outputs o;
         EXPECT_EQ(getBarCodeWidth2D("123", 3, c.symbology, c.subtype, &qr, &o.width, &o.height,
                                     &o.status, &o.image),
-                  -1)
+                  BARSIZE_E_2D_UNSUPPORTED)
             << c.symbology << "/" << c.subtype;
-        EXPECT_EQ(o.status, -1);
+        EXPECT_EQ(o.status, BARSIZE_E_2D_UNSUPPORTED);
         EXPECT_EQ(o.width, 111);  // untouched on failure
         EXPECT_EQ(o.height, 222);
     }
@@ -38,7 +44,7 @@ TEST(Exports2D, OnlyTheLowSixteenBitsOfTheSymbologyCount) {
     const struct {
         int32_t symbology;
         const void *params;
-    } cases[] = {{48, &pdf}, {49, &qr}};
+    } cases[] = {{BARSIZE_PDF417, &pdf}, {BARSIZE_QRCODE, &qr}};
     for (const auto &c : cases) {
         Outputs a, b;
         const int32_t plain = getBarCodeWidth2D("ABC", 3, c.symbology, 0, c.params, &a.width,
@@ -55,8 +61,9 @@ TEST(Exports2D, OnlyTheLowSixteenBitsOfTheSymbologyCount) {
 TEST(Exports2D, NullPointersAreRefused) {
     const QrParams qr = {50, 4, 48};
     Outputs o;
-    EXPECT_EQ(getBarCodeWidth2D("1", 1, 49, 0, &qr, &o.width, &o.height, nullptr, &o.image),
-              BARSIZE_E_NULL_POINTER);
+    EXPECT_EQ(
+        getBarCodeWidth2D("1", 1, BARSIZE_QRCODE, 0, &qr, &o.width, &o.height, nullptr, &o.image),
+        BARSIZE_E_NULL_POINTER);
     const struct {
         const char *data;
         const void *params;
@@ -72,23 +79,23 @@ TEST(Exports2D, NullPointersAreRefused) {
     };
     for (const auto &c : cases) {
         o.status = 0;
-        EXPECT_EQ(
-            getBarCodeWidth2D(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
-            BARSIZE_E_NULL_POINTER);
+        EXPECT_EQ(getBarCodeWidth2D(c.data, 1, BARSIZE_QRCODE, 0, c.params, c.width, c.height,
+                                    &o.status, c.image),
+                  BARSIZE_E_NULL_POINTER);
         EXPECT_EQ(o.status, BARSIZE_E_NULL_POINTER);
         o.status = 0;
-        EXPECT_EQ(
-            get2DBarCodeWidth(c.data, 1, 49, 0, c.params, c.width, c.height, &o.status, c.image),
-            BARSIZE_E_NULL_POINTER);
+        EXPECT_EQ(get2DBarCodeWidth(c.data, 1, BARSIZE_QRCODE, 0, c.params, c.width, c.height,
+                                    &o.status, c.image),
+                  BARSIZE_E_NULL_POINTER);
         EXPECT_EQ(o.status, BARSIZE_E_NULL_POINTER);
     }
     EXPECT_EQ(getQRCodeWidth(nullptr, 5, 50, 4, 48), BARSIZE_E_NULL_POINTER);
     EXPECT_EQ(getPDF417Width(nullptr, 5, 0, 0, 2, 3, 0, 1, 0), BARSIZE_E_NULL_POINTER);
-    EXPECT_EQ(getGS1Height(nullptr, 5, 72, 3, 0), BARSIZE_E_NULL_POINTER);
+    EXPECT_EQ(getGS1Height(nullptr, 5, BARSIZE_SUB_STACKED, 3, 0), BARSIZE_E_NULL_POINTER);
 }
 
 TEST(Exports2D, Gs1ShortcutsRefuseOtherSubtypes) {
-    for (int32_t subtype : {0, 71, 74, 75, 77, 72 + 65535}) {
+    for (int32_t subtype : {0, 71, 74, 75, 77, BARSIZE_SUB_STACKED + 65535}) {
         EXPECT_EQ(getGS1Width("0001234567890", 13, subtype, 3, 0), -1) << subtype;
         EXPECT_EQ(getGS1Height("0001234567890", 13, subtype, 3, 0), -1) << subtype;
     }
@@ -100,7 +107,8 @@ TEST(Exports2D, FailedEncodingLeavesTheCallersHandleAlone) {
     Outputs o;
     o.image.pixels = &handle;
     // An unknown symbology fails before any encoder runs.
-    EXPECT_EQ(get2DBarCodeWidth("1", 1, 50, 0, &qr, &o.width, &o.height, &o.status, &o.image), -1);
+    EXPECT_EQ(get2DBarCodeWidth("1", 1, 50, 0, &qr, &o.width, &o.height, &o.status, &o.image),
+              BARSIZE_E_2D_UNSUPPORTED);
     EXPECT_EQ(handle, reinterpret_cast<void *>(0x1234));
 }
 
@@ -134,10 +142,10 @@ namespace {
 TEST(RasterHandOver, WithoutASlotNothingIsAllocatedAndThePointerIsTheLibrarys) {
     const QrParams qr = {50, 4, 48};
     Outputs direct, handed;
-    ASSERT_EQ(getBarCodeWidth2D("12345", 5, 49, 0, &qr, &direct.width, &direct.height,
+    ASSERT_EQ(getBarCodeWidth2D("12345", 5, BARSIZE_QRCODE, 0, &qr, &direct.width, &direct.height,
                                 &direct.status, &direct.image),
               0);
-    ASSERT_EQ(get2DBarCodeWidth("12345", 5, 49, 0, &qr, &handed.width, &handed.height,
+    ASSERT_EQ(get2DBarCodeWidth("12345", 5, BARSIZE_QRCODE, 0, &qr, &handed.width, &handed.height,
                                 &handed.status, &handed.image),
               0);
     EXPECT_EQ(handed.image.pixels, direct.image.pixels);
@@ -152,7 +160,8 @@ TEST(RasterHandOver, AllocationFailureReturnsTheSystemCodeAndANullHandle) {
     void *handle = reinterpret_cast<void *>(0x1234);
     o.image.pixels = &handle;
     barsize::api::failNextBlockAllocation(12);
-    EXPECT_EQ(get2DBarCodeWidth("12345", 5, 49, 0, &qr, &o.width, &o.height, &o.status, &o.image),
+    EXPECT_EQ(get2DBarCodeWidth("12345", 5, BARSIZE_QRCODE, 0, &qr, &o.width, &o.height, &o.status,
+                                &o.image),
               12);
     EXPECT_EQ(handle, nullptr);
     // The record keeps what the encoder wrote.

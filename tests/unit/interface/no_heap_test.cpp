@@ -68,22 +68,22 @@ std::vector<Call> everyExport() {
         bool valid = true;
     };
     const Linear linear[] = {
-        {0, "01234567890"},
-        {1, "01234500005"},
-        {2, "590123412345"},
-        {3, "9638507"},
-        {4, repeatTo("CODE39 ", 255)},
-        {5, repeatTo("0123456789", 254)},
-        {6, "A" + repeatTo("0123456789", 253) + "B"},
-        {7, repeatTo("Mixed Case 93!", 255)},
-        {8, "{B" + repeatTo("Code 128 {{ ", 60)},
-        {8, "{C" + setCValues(40)},
-        {4, "bad*", false},
-        {75, "0950110153000"},
-        {76, "0950110153000"},
-        {77, "0950110153000"},
-        {78, "(01)09501101530003(3103)001750(15)970331(10)ABC123"},
-        {78, "(99)#", false},
+        {BARSIZE_UPC_A, "01234567890"},
+        {BARSIZE_UPC_E, "01234500005"},
+        {BARSIZE_EAN13, "590123412345"},
+        {BARSIZE_EAN8, "9638507"},
+        {BARSIZE_CODE39, repeatTo("CODE39 ", 255)},
+        {BARSIZE_ITF, repeatTo("0123456789", 254)},
+        {BARSIZE_CODABAR, "A" + repeatTo("0123456789", 253) + "B"},
+        {BARSIZE_CODE93, repeatTo("Mixed Case 93!", 255)},
+        {BARSIZE_CODE128, "{B" + repeatTo("Code 128 {{ ", 60)},
+        {BARSIZE_CODE128, "{C" + setCValues(40)},
+        {BARSIZE_CODE39, "bad*", false},
+        {BARSIZE_DATABAR_OMNI, "0950110153000"},
+        {BARSIZE_DATABAR_TRUNCATED, "0950110153000"},
+        {BARSIZE_DATABAR_LIMITED, "0950110153000"},
+        {BARSIZE_DATABAR_EXPANDED, "(01)09501101530003(3103)001750(15)970331(10)ABC123"},
+        {BARSIZE_DATABAR_EXPANDED, "(99)#", false},
     };
     for (const Linear &l : linear) {
         const std::string name =
@@ -112,20 +112,36 @@ std::vector<Call> everyExport() {
         bool valid = true;
     };
     const TwoD twoD[] = {
-        {"PDF417 text", 48, 0, {0, 0, 2, 3, 0, 5, 0}, repeatTo("Receipt 0042, Coffee x2. ", 1000)},
-        {"PDF417 binary", 48, 0, {14, 0, 2, 3, 48, 53, 1}, binary(900)},
-        {"PDF417 numeric", 48, 0, {0, 0, 2, 3, 1, 2, 0}, repeatTo("0123456789", 2000)},
-        {"PDF417 empty", 48, 0, {0, 0, 2, 3, 0, 5, 0}, "", false},
-        {"QR M2 numeric v40", 49, 0, {50, 1, 48}, repeatTo("0123456789", 7089)},
-        {"QR M2 mixed", 49, 0, {50, 4, 49}, "HELLO 0123456789 world " + kanji(20) + binary(30)},
-        {"QR M2 Kanji", 49, 0, {2, 2, 51}, kanji(300)},
-        {"QR M1 byte", 49, 0, {49, 3, 50}, repeatTo("the lazy dog ", 200)},
-        {"QR too much for H", 49, 0, {50, 1, 51}, repeatTo("abc", 3000), false},
-        {"DataBar Stacked", 51, 72, {2, 0}, "0950110153000"},
-        {"DataBar Stacked Omni", 51, 73, {1, 0}, "0950110153000"},
+        {"PDF417 text",
+         BARSIZE_PDF417,
+         0,
+         {0, 0, 2, 3, 0, 5, 0},
+         repeatTo("Receipt 0042, Coffee x2. ", 1000)},
+        {"PDF417 binary", BARSIZE_PDF417, 0, {14, 0, 2, 3, 48, 53, 1}, binary(900)},
+        {"PDF417 numeric", BARSIZE_PDF417, 0, {0, 0, 2, 3, 1, 2, 0}, repeatTo("0123456789", 2000)},
+        {"PDF417 empty", BARSIZE_PDF417, 0, {0, 0, 2, 3, 0, 5, 0}, "", false},
+        {"QR M2 numeric v40", BARSIZE_QRCODE, 0, {50, 1, 48}, repeatTo("0123456789", 7089)},
+        {"QR M2 mixed",
+         BARSIZE_QRCODE,
+         0,
+         {50, 4, 49},
+         "HELLO 0123456789 world " + kanji(20) + binary(30)},
+        {"QR M2 Kanji", BARSIZE_QRCODE, 0, {2, 2, 51}, kanji(300)},
+        {"QR M1 byte", BARSIZE_QRCODE, 0, {49, 3, 50}, repeatTo("the lazy dog ", 200)},
+        {"QR too much for H", BARSIZE_QRCODE, 0, {50, 1, 51}, repeatTo("abc", 3000), false},
+        {"DataBar Stacked",
+         BARSIZE_DATABAR_STACKED_2D,
+         BARSIZE_SUB_STACKED,
+         {2, 0},
+         "0950110153000"},
+        {"DataBar Stacked Omni",
+         BARSIZE_DATABAR_STACKED_2D,
+         BARSIZE_SUB_STACKED_OMNI,
+         {1, 0},
+         "0950110153000"},
         {"DataBar Expanded Stacked",
-         51,
-         76,
+         BARSIZE_DATABAR_STACKED_2D,
+         BARSIZE_SUB_EXPANDED_STACKED,
          {2, 300},
          "(01)09501101530003(3103)001750(15)970331(10)ABC123{1(21)12345678"},
     };
@@ -156,9 +172,11 @@ std::vector<Call> everyExport() {
     const std::string expanded = "(01)09501101530003(3103)001750(15)970331(10)ABC123";
     calls.push_back({"getGS1Width", [expanded] {
                          return getGS1Width(expanded.data(), static_cast<int32_t>(expanded.size()),
-                                            76, 2, 0);
+                                            BARSIZE_SUB_EXPANDED_STACKED, 2, 0);
                      }});
-    calls.push_back({"getGS1Height", [] { return getGS1Height("0950110153000", 13, 73, 3, 0); }});
+    calls.push_back({"getGS1Height", [] {
+                         return getGS1Height("0950110153000", 13, BARSIZE_SUB_STACKED_OMNI, 3, 0);
+                     }});
     return calls;
 }
 
@@ -192,8 +210,9 @@ TEST(NoHeap, Get2DBarCodeWidthAllocatesOnlyTheCallersBlock) {
     SymbolImage image = {};
     image.pixels = &block;
     startCountingAllocations();
-    const int32_t result = get2DBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), 49, 0,
-                                             &qr, &width, &height, &status, &image);
+    const int32_t result =
+        get2DBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), BARSIZE_QRCODE, 0, &qr,
+                          &width, &height, &status, &image);
     const long counted = stopCountingAllocations();
     EXPECT_EQ(counted, result == 0 ? 1 : 0) << "result " << result;
     barsizeBlockFree(block);

@@ -18,37 +18,38 @@ struct Case {
 TEST(LinearDispatch, ParametersAreCheckedInOrderBeforeTheData) {
     const Case cases[] = {
         // module width: unsigned 2 to 6
-        {"123", 3, 4, 1, 0, 0, 0, -3},
-        {"123", 3, 4, 7, 0, 0, 0, -3},
-        {"123", 3, 4, -1, 0, 0, 0, -3},
-        {"123", 3, 4, 0, 9, 99, 9, -3},  // module first
+        {"123", 3, BARSIZE_CODE39, 1, 0, 0, 0, BARSIZE_E_MODULE_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 7, 0, 0, 0, BARSIZE_E_MODULE_WIDTH},
+        {"123", 3, BARSIZE_CODE39, -1, 0, 0, 0, BARSIZE_E_MODULE_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 0, 9, 99, 9, BARSIZE_E_MODULE_WIDTH},  // module first
         // HRI position 0 to 3
-        {"123", 3, 4, 2, 4, 0, 0, -4},
-        {"123", 3, 4, 2, -1, 0, 0, -4},
+        {"123", 3, BARSIZE_CODE39, 2, 4, 0, 0, BARSIZE_E_HRI_POSITION},
+        {"123", 3, BARSIZE_CODE39, 2, -1, 0, 0, BARSIZE_E_HRI_POSITION},
         // HRI character width 0 to 2 or 6 to 32
-        {"123", 3, 4, 2, 0, 3, 0, -5},
-        {"123", 3, 4, 2, 0, 4, 0, -5},
-        {"123", 3, 4, 2, 0, 5, 0, -5},
-        {"123", 3, 4, 2, 0, 33, 0, -5},
-        {"123", 3, 4, 2, 0, -1, 0, -5},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 3, 0, BARSIZE_E_HRI_CHAR_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 4, 0, BARSIZE_E_HRI_CHAR_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 5, 0, BARSIZE_E_HRI_CHAR_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 33, 0, BARSIZE_E_HRI_CHAR_WIDTH},
+        {"123", 3, BARSIZE_CODE39, 2, 0, -1, 0, BARSIZE_E_HRI_CHAR_WIDTH},
         // measure 0 to 2
-        {"123", 3, 4, 2, 0, 6, 3, -6},
-        {"123", 3, 4, 2, 0, 32, -1, -6},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 6, 3, BARSIZE_E_MEASURE},
+        {"123", 3, BARSIZE_CODE39, 2, 0, 32, -1, BARSIZE_E_MEASURE},
         // no text to measure: 0 whatever the data or symbology
-        {"", 0, 4, 2, 0, 0, 2, 0},
+        {"", 0, BARSIZE_CODE39, 2, 0, 0, 2, 0},
         {"123", 3, 9, 2, 0, 0, 2, 0},
         // symbology, then length
-        {"123", 3, 9, 2, 0, 0, 0, -10},
-        {"123", 3, 74, 2, 0, 0, 0, -10},
-        {"123", 3, 79, 2, 0, 0, 0, -10},
-        {"123", 3, 5, 2, 0, 0, 0, -16},  // odd ITF
-        {"", 0, 4, 2, 0, 0, 0, -15},     // Code 39 empty
-        {"1", 1, 8, 2, 0, 0, 0, -19},    // Code 128 needs 2
-        {"1234567890", 10, 0, 2, 0, 0, 0, -11},
-        {"1234567890123", 13, 1, 2, 0, 0, 0, -12},
-        {"12345678901", 11, 2, 2, 0, 0, 0, -13},
-        {"123456789", 9, 3, 2, 0, 0, 0, -14},
-        {"1", -1, 6, 2, 0, 0, 0, -17},  // negative length is below every minimum
+        {"123", 3, 9, 2, 0, 0, 0, BARSIZE_E_SYMBOLOGY},
+        {"123", 3, 74, 2, 0, 0, 0, BARSIZE_E_SYMBOLOGY},
+        {"123", 3, 79, 2, 0, 0, 0, BARSIZE_E_SYMBOLOGY},
+        {"123", 3, BARSIZE_ITF, 2, 0, 0, 0, BARSIZE_E_LENGTH_ITF},        // odd ITF
+        {"", 0, BARSIZE_CODE39, 2, 0, 0, 0, BARSIZE_E_LENGTH_CODE39},     // Code 39 empty
+        {"1", 1, BARSIZE_CODE128, 2, 0, 0, 0, BARSIZE_E_LENGTH_CODE128},  // Code 128 needs 2
+        {"1234567890", 10, BARSIZE_UPC_A, 2, 0, 0, 0, BARSIZE_E_LENGTH_UPC_A},
+        {"1234567890123", 13, BARSIZE_UPC_E, 2, 0, 0, 0, BARSIZE_E_LENGTH_UPC_E},
+        {"12345678901", 11, BARSIZE_EAN13, 2, 0, 0, 0, BARSIZE_E_LENGTH_EAN13},
+        {"123456789", 9, BARSIZE_EAN8, 2, 0, 0, 0, BARSIZE_E_LENGTH_EAN8},
+        {"1", -1, BARSIZE_CODABAR, 2, 0, 0, 0,
+         BARSIZE_E_LENGTH_CODABAR},  // negative length is below every minimum
     };
     for (const Case &c : cases) {
         EXPECT_EQ(
@@ -63,27 +64,29 @@ TEST(LinearDispatch, LengthLimitsAtTheirBounds) {
     static char big[300];
     std::memset(big, '1', sizeof big);
     // ITF: 256 is even but too long; 254 passes the length check.
-    EXPECT_EQ(getBarCodeWidth(big, 256, 5, 2, 0, 0, 1), -16);
-    EXPECT_EQ(getBarCodeWidth(big, 3, 5, 2, 0, 0, 1), -16);
-    for (int32_t code = 4; code <= 8; ++code)
-        EXPECT_EQ(getBarCodeWidth(big, 256, code, 2, 0, 0, 1), -11 - code) << code;
+    EXPECT_EQ(getBarCodeWidth(big, 256, BARSIZE_ITF, 2, 0, 0, 1), BARSIZE_E_LENGTH_ITF);
+    EXPECT_EQ(getBarCodeWidth(big, 3, BARSIZE_ITF, 2, 0, 0, 1), BARSIZE_E_LENGTH_ITF);
+    for (int32_t code = BARSIZE_CODE39; code <= BARSIZE_CODE128; ++code)
+        EXPECT_EQ(getBarCodeWidth(big, 256, code, 2, 0, 0, 1), BARSIZE_E_LENGTH_UPC_A - code)
+            << code;
 }
 
 TEST(LinearDispatch, NullDataIsRefusedNotRead) {
-    EXPECT_EQ(getBarCodeWidth(nullptr, 3, 4, 2, 0, 0, 0), BARSIZE_E_NULL_POINTER);
-    EXPECT_EQ(get1DBarCodeWidth(nullptr, 13, 75, 2, 0, 0, 0), BARSIZE_E_NULL_POINTER);
+    EXPECT_EQ(getBarCodeWidth(nullptr, 3, BARSIZE_CODE39, 2, 0, 0, 0), BARSIZE_E_NULL_POINTER);
+    EXPECT_EQ(get1DBarCodeWidth(nullptr, 13, BARSIZE_DATABAR_OMNI, 2, 0, 0, 0),
+              BARSIZE_E_NULL_POINTER);
     // Null with length 0 is just empty data.
-    EXPECT_EQ(getBarCodeWidth(nullptr, 0, 4, 2, 0, 0, 0), -15);
+    EXPECT_EQ(getBarCodeWidth(nullptr, 0, BARSIZE_CODE39, 2, 0, 0, 0), BARSIZE_E_LENGTH_CODE39);
 }
 
 TEST(LinearDispatch, DataBarCodesBypassLinearValidation) {
     // Codes 75 to 78 never answer with the linear parameter statuses.
-    for (int32_t code = 75; code <= 78; ++code) {
+    for (int32_t code = BARSIZE_DATABAR_OMNI; code <= BARSIZE_DATABAR_EXPANDED; ++code) {
         const int32_t result = getBarCodeWidth("0001234567890", 13, code, 9, 7, 99, 5);
-        EXPECT_NE(result, -3) << code;
-        EXPECT_NE(result, -4) << code;
-        EXPECT_NE(result, -5) << code;
-        EXPECT_NE(result, -6) << code;
+        EXPECT_NE(result, BARSIZE_E_MODULE_WIDTH) << code;
+        EXPECT_NE(result, BARSIZE_E_HRI_POSITION) << code;
+        EXPECT_NE(result, BARSIZE_E_HRI_CHAR_WIDTH) << code;
+        EXPECT_NE(result, BARSIZE_E_MEASURE) << code;
     }
 }
 

@@ -33,33 +33,33 @@ std::string b(std::initializer_list<int> values) {
 
 const std::vector<DrawCase> &drawCases() {
     static const std::vector<DrawCase> cases = {
-        {0, "01234567890", 34, "01234567890", false},
-        {0, "987654321098", 34, "98765432109", false},  // zint recomputes the check (8)
-        {1, "01234500005", 37, "0123455", false},
-        {1, "01200000345", 37, "0123450", false},
-        {1, "04220000526", 37, "0425262", false},
-        {1, "01230000045", 37, "0123453", false},
-        {1, "07777000009", 37, "0777794", false},
-        {1, "012345000096", 37, "0123459", false},  // check digit given
-        {2, "400638133393", 13, "400638133393", false},
-        {2, "123456789012", 13, "123456789012", false},
-        {2, "750103131130", 13, "750103131130", false},
-        {3, "1234567", 13, "1234567", false},
-        {3, "5512345", 13, "5512345", false},
-        {4, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 8,
+        {BARSIZE_UPC_A, "01234567890", 34, "01234567890", false},
+        {BARSIZE_UPC_A, "987654321098", 34, "98765432109", false},  // zint recomputes the check (8)
+        {BARSIZE_UPC_E, "01234500005", 37, "0123455", false},
+        {BARSIZE_UPC_E, "01200000345", 37, "0123450", false},
+        {BARSIZE_UPC_E, "04220000526", 37, "0425262", false},
+        {BARSIZE_UPC_E, "01230000045", 37, "0123453", false},
+        {BARSIZE_UPC_E, "07777000009", 37, "0777794", false},
+        {BARSIZE_UPC_E, "012345000096", 37, "0123459", false},  // check digit given
+        {BARSIZE_EAN13, "400638133393", 13, "400638133393", false},
+        {BARSIZE_EAN13, "123456789012", 13, "123456789012", false},
+        {BARSIZE_EAN13, "750103131130", 13, "750103131130", false},
+        {BARSIZE_EAN8, "1234567", 13, "1234567", false},
+        {BARSIZE_EAN8, "5512345", 13, "5512345", false},
+        {BARSIZE_CODE39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 8,
          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", true},
-        {5, "00112233445566778899", 3, "00112233445566778899", true},
-        {5, "12", 3, "12", true},
-        {6, "A0123456789-$:/.+B", 18, "A0123456789-$:/.+B", true},
-        {6, "C1D", 18, "C1D", true},
-        {6, "D:A", 18, "D:A", true},
-        {7, "TEST93", 25, "TEST93", false},
-        {7, b({0, 'a', '!', ' ', 127, '$', '%', '+', '/', 31, '~'}), 25,
+        {BARSIZE_ITF, "00112233445566778899", 3, "00112233445566778899", true},
+        {BARSIZE_ITF, "12", 3, "12", true},
+        {BARSIZE_CODABAR, "A0123456789-$:/.+B", 18, "A0123456789-$:/.+B", true},
+        {BARSIZE_CODABAR, "C1D", 18, "C1D", true},
+        {BARSIZE_CODABAR, "D:A", 18, "D:A", true},
+        {BARSIZE_CODE93, "TEST93", 25, "TEST93", false},
+        {BARSIZE_CODE93, b({0, 'a', '!', ' ', 127, '$', '%', '+', '/', 31, '~'}), 25,
          b({0, 'a', '!', ' ', 127, '$', '%', '+', '/', 31, '~'}), false},
-        {7, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 25,
+        {BARSIZE_CODE93, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 25,
          "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", false},
-        {8, "{BHello, World!", 20, "Hello, World!", false},
-        {8, b({'{', 'C', 12, 34, 56, 78}), 20, "12345678", false},
+        {BARSIZE_CODE128, "{BHello, World!", 20, "Hello, World!", false},
+        {BARSIZE_CODE128, b({'{', 'C', 12, 34, 56, 78}), 20, "12345678", false},
     };
     return cases;
 }

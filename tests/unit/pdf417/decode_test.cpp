@@ -159,8 +159,8 @@ TEST(Pdf417Decode, EverySymbolReadsBackExactlyWithoutErrorCorrection) {
         int16_t width = 0, height = 0, status = 0;
         SymbolImage image = {};
         const int32_t result =
-            getBarCodeWidth2D(s.data.data(), static_cast<int32_t>(s.data.size()), 48, 0, &s.params,
-                              &width, &height, &status, &image);
+            getBarCodeWidth2D(s.data.data(), static_cast<int32_t>(s.data.size()), BARSIZE_PDF417, 0,
+                              &s.params, &width, &height, &status, &image);
         ASSERT_EQ(result, 0) << s.name << " status " << status;
         const int moduleWidth = s.params.moduleWidth;
         rasters.push_back(test::rasterFromImage(image, "PDF417",

@@ -24,8 +24,8 @@ struct Encoded {
 Encoded encode(const std::string &data, const Pdf417Params &p, int32_t length = -1) {
     Encoded e;
     e.result =
-        getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length, 48,
-                          0, &p, &e.width, &e.height, &e.status, &e.image);
+        getBarCodeWidth2D(data.data(), length < 0 ? static_cast<int32_t>(data.size()) : length,
+                          BARSIZE_PDF417, 0, &p, &e.width, &e.height, &e.status, &e.image);
     return e;
 }
 
@@ -40,10 +40,10 @@ TEST(Pdf417Entry, NoDataIsRefused) {
     for (const auto &c : cases) {
         const Encoded e = encode(*c.data, abcParams(), c.length);
         EXPECT_EQ(e.result, -1) << c.length;
-        EXPECT_EQ(e.status, -4) << c.length;
+        EXPECT_EQ(e.status, BARSIZE_E_PDF417_NO_DATA) << c.length;
     }
     // 65,532 bytes are data: they do not fit, which is another failure.
-    EXPECT_EQ(encode(big, abcParams(), 65532).status, -11);
+    EXPECT_EQ(encode(big, abcParams(), 65532).status, BARSIZE_E_PDF417_TOO_LONG);
 }
 
 TEST(Pdf417Entry, ParametersAreNormalised) {
@@ -127,22 +127,35 @@ TEST(Pdf417Entry, StatusesAndUntouchedOutputs) {
         int16_t status;
     };
     const Case cases[] = {
-        {"error correction leaves one codeword", "A", {1, 3, 3, 3, 0, 0, 0}, -17},
-        {"fixed layout over 928 codewords", "A", {30, 90, 3, 3, 0, 0, 0}, -7},
-        {"module 8 standard is wider than the page", "A", {0, 0, 8, 3, 0, 0, 0}, -7},
+        {"error correction leaves one codeword",
+         "A",
+         {1, 3, 3, 3, 0, 0, 0},
+         BARSIZE_E_PDF417_NO_ROOM},
+        {"fixed layout over 928 codewords",
+         "A",
+         {30, 90, 3, 3, 0, 0, 0},
+         BARSIZE_E_PDF417_NO_LAYOUT},
+        {"module 8 standard is wider than the page",
+         "A",
+         {0, 0, 8, 3, 0, 0, 0},
+         BARSIZE_E_PDF417_NO_LAYOUT},
         {"60 %: capacity level 7, symbol level 8",
          std::string(803, '\x80'),
          {0, 0, 1, 3, 1, 6, 0},
-         -7},
-        {"data over the capacity", std::string(2000, 'a'), {0, 0, 2, 3, 0, 0, 0}, -11},
+         BARSIZE_E_PDF417_NO_LAYOUT},
+        {"data over the capacity",
+         std::string(2000, 'a'),
+         {0, 0, 2, 3, 0, 0, 0},
+         BARSIZE_E_PDF417_TOO_LONG},
     };
     for (const Case &c : cases) {
         Encoded e;
         e.width = 111;
         e.height = 222;
         e.image.width = 333;
-        e.result = getBarCodeWidth2D(c.data.data(), static_cast<int32_t>(c.data.size()), 48, 0,
-                                     &c.p, &e.width, &e.height, &e.status, &e.image);
+        e.result =
+            getBarCodeWidth2D(c.data.data(), static_cast<int32_t>(c.data.size()), BARSIZE_PDF417, 0,
+                              &c.p, &e.width, &e.height, &e.status, &e.image);
         EXPECT_EQ(e.result, -1) << c.name;
         EXPECT_EQ(e.status, c.status) << c.name;
         EXPECT_EQ(e.width, 111) << c.name;
@@ -165,8 +178,9 @@ TEST(Pdf417Entry, CapacityJustFitsAndOneByteOver) {
         {"fixed 3 x 2, level 0: 4 codewords", {2, 3, 2, 3, 0, 0, 0}, 2},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(encode(std::string(c.fits, '\x80'), c.p).status, 0) << c.name;
-        EXPECT_EQ(encode(std::string(c.fits + 1, '\x80'), c.p).status, -11) << c.name;
+        EXPECT_EQ(encode(std::string(c.fits, '\x80'), c.p).status, BARSIZE_OK) << c.name;
+        EXPECT_EQ(encode(std::string(c.fits + 1, '\x80'), c.p).status, BARSIZE_E_PDF417_TOO_LONG)
+            << c.name;
     }
 }
 
@@ -273,7 +287,8 @@ TEST(Pdf417Raster, TheLargestRasterIsHandedOverWhole) {
     SymbolImage image = {};
     image.pixels = &block;
     int16_t width = 0, height = 0, status = 0;
-    ASSERT_EQ(get2DBarCodeWidth("A", 1, 48, 0, &p, &width, &height, &status, &image), 0);
+    ASSERT_EQ(get2DBarCodeWidth("A", 1, BARSIZE_PDF417, 0, &p, &width, &height, &status, &image),
+              0);
     EXPECT_EQ(width, 239 * 8 + 5);
     EXPECT_EQ(height, 5760);
     EXPECT_EQ(image.bytesPerRow, 239);

@@ -47,11 +47,14 @@ TEST(Pdf417Sweep, EveryRequestEndsInAStatusOrASoundSymbol) {
             static_cast<uint16_t>(nextRandom(state) % 3)};
         int16_t width = 0, height = 0, status = 0;
         SymbolImage image = {};
-        const int32_t result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 48,
-                                                 0, &p, &width, &height, &status, &image);
+        const int32_t result =
+            getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_PDF417, 0, &p,
+                              &width, &height, &status, &image);
         if (result != 0) {
             EXPECT_EQ(result, -1);
-            EXPECT_TRUE(status == -7 || status == -11 || status == -17) << status;
+            EXPECT_TRUE(status == BARSIZE_E_PDF417_NO_LAYOUT ||
+                        status == BARSIZE_E_PDF417_TOO_LONG || status == BARSIZE_E_PDF417_NO_ROOM)
+                << status;
             continue;
         }
         const Pdf417Summary &s = api::lastPdf417Result();

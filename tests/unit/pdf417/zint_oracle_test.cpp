@@ -33,8 +33,8 @@ std::vector<std::string> ourRows(const std::string &data, int columns, int level
     int16_t width = 0, height = 0, status = 0;
     SymbolImage image = {};
     std::vector<std::string> rows;
-    if (getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 48, 0, &p, &width,
-                          &height, &status, &image) != 0)
+    if (getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_PDF417, 0, &p,
+                          &width, &height, &status, &image) != 0)
         return rows;
     const uint8_t *bits = static_cast<const uint8_t *>(image.pixels);
     for (int y = 0; y < image.rowCount; ++y) {

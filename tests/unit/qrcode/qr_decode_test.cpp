@@ -132,8 +132,8 @@ TEST(QrDecode, EverySymbolReadsBackExactly) {
         QrParams params = {sample.model, 1, sample.level};
         int16_t w, h, status;
         SymbolImage image{};
-        ASSERT_EQ(getBarCodeWidth2D(buffer.data(), static_cast<int32_t>(sample.data.size()), 49, 0,
-                                    &params, &w, &h, &status, &image),
+        ASSERT_EQ(getBarCodeWidth2D(buffer.data(), static_cast<int32_t>(sample.data.size()),
+                                    BARSIZE_QRCODE, 0, &params, &w, &h, &status, &image),
                   0)
             << status << " for " << sample.data.size() << " bytes";
         const int version = api::qrWorkspace().versionIndex + 1;

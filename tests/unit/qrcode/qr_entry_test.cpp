@@ -72,9 +72,9 @@ TEST(QrEntry, LengthsAndTheLargestSymbols) {
         int version;
     };
     const Case cases[] = {
-        {7089, 7089, 0, 40},
-        {3000, 3000, 0, 25},
-        {70000, 70000, 0, 0},  // 70,000 - 65,536 = 4,464 digits
+        {7089, 7089, BARSIZE_OK, 40},
+        {3000, 3000, BARSIZE_OK, 25},
+        {70000, 70000, BARSIZE_OK, 0},  // 70,000 - 65,536 = 4,464 digits
         {7090, 7090, BARSIZE_E_QR_TOO_LONG, 0},
         {65536 + 7090, 65536 + 7090, BARSIZE_E_QR_TOO_LONG, 0},
         {1, 0, BARSIZE_E_QR_NO_DATA, 0},
@@ -86,10 +86,10 @@ TEST(QrEntry, LengthsAndTheLargestSymbols) {
         int16_t w = 111, h = 222, status = 333;
         SymbolImage image{};
         image.width = 999;
-        const int32_t result =
-            getBarCodeWidth2D(data.data(), c.length, 49, 0, &params, &w, &h, &status, &image);
+        const int32_t result = getBarCodeWidth2D(data.data(), c.length, BARSIZE_QRCODE, 0, &params,
+                                                 &w, &h, &status, &image);
         EXPECT_EQ(status, c.status) << c.length;
-        if (c.status != 0) {
+        if (c.status != BARSIZE_OK) {
             EXPECT_EQ(result, -1);
             EXPECT_EQ(w, 111);
             EXPECT_EQ(h, 222);
@@ -120,16 +120,16 @@ TEST(QrEntry, DataNoSymbolCanHold) {
     const Case cases[] = {
         {std::string(3000, 'a'), 2, 3, BARSIZE_E_QR_TOO_BIG},
         {std::string(2954, 'a'), 2, 0, BARSIZE_E_QR_TOO_BIG},
-        {std::string(2953, 'a'), 2, 0, 0},
+        {std::string(2953, 'a'), 2, 0, BARSIZE_OK},
         {std::string(487, 'a'), 1, 0, BARSIZE_E_QR_TOO_BIG},
-        {std::string(486, 'a'), 1, 0, 0},
+        {std::string(486, 'a'), 1, 0, BARSIZE_OK},
         {mixed, 2, 0, BARSIZE_E_QR_TOO_MANY_SEGMENTS},
-        {mixed.substr(0, 2020), 2, 0, 0},
+        {mixed.substr(0, 2020), 2, 0, BARSIZE_OK},
     };
     for (const Case &c : cases) {
         const QrRun run = encodeQr(c.data, c.model, c.level);
         EXPECT_EQ(run.status, c.status) << c.data.size();
-        EXPECT_EQ(run.result, c.status == 0 ? 0 : -1) << c.data.size();
+        EXPECT_EQ(run.result, c.status == BARSIZE_OK ? 0 : -1) << c.data.size();
     }
     // A failure in between leaves no stale width for the next symbol.
     EXPECT_EQ(getQRCodeWidth(std::string(3000, 'a').data(), 3000, 2, 1, 3), -1);
@@ -179,7 +179,8 @@ TEST(QrEntry, RasterHandOverCopiesEveryRow) {
     image.pixels = &handle;
     const QrParams params = {50, 4, 48};
     int16_t w, h, status;
-    ASSERT_EQ(get2DBarCodeWidth("12345", 5, 49, 0, &params, &w, &h, &status, &image), 0);
+    ASSERT_EQ(get2DBarCodeWidth("12345", 5, BARSIZE_QRCODE, 0, &params, &w, &h, &status, &image),
+              0);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(barsizeBlockSize(handle), 1680u);
     EXPECT_EQ(std::memcmp(barsizeBlockBytes(handle), image.pixels, 1680), 0);

@@ -116,7 +116,9 @@ TEST(QrMatrix, Model1PatternsInTheFinishedSymbol) {
     QrParams params = {1, 1, 0};
     int16_t w, h, status;
     SymbolImage image{};
-    ASSERT_EQ(getBarCodeWidth2D(data.data(), 480, 49, 0, &params, &w, &h, &status, &image), 0);
+    ASSERT_EQ(
+        getBarCodeWidth2D(data.data(), 480, BARSIZE_QRCODE, 0, &params, &w, &h, &status, &image),
+        0);
     ASSERT_EQ(image.width, 73);
     const auto module = [&image](int r, int c) {
         return test::dotAt(static_cast<const uint8_t *>(image.pixels), image.bytesPerRow, c, r);

@@ -19,8 +19,8 @@ inline QrRun encodeQr(const std::string &data, uint16_t model, uint16_t level,
                       uint16_t moduleSize = 1) {
     QrRun run;
     const QrParams params = {model, moduleSize, level};
-    run.result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), 49, 0, &params,
-                                   &run.width, &run.height, &run.status, &run.image);
+    run.result = getBarCodeWidth2D(data.data(), static_cast<int32_t>(data.size()), BARSIZE_QRCODE,
+                                   0, &params, &run.width, &run.height, &run.status, &run.image);
     return run;
 }
 

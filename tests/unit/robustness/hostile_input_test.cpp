@@ -132,11 +132,11 @@ void expectSoundOutcome(const CallCase &c, const CallAnswer &a, const std::strin
     EXPECT_EQ(f[9], 0) << what;
     const uint16_t outWidth = static_cast<uint16_t>(a.width);
     const uint16_t outHeight = static_cast<uint16_t>(a.height);
-    if (c.symbology == 48) {
+    if (c.symbology == BARSIZE_PDF417) {
         EXPECT_EQ(outWidth, f[0] + 5) << what;
         EXPECT_EQ(outHeight, f[1]) << what;
         EXPECT_EQ(f[1], f[3]) << what;
-    } else if (c.symbology == 49) {
+    } else if (c.symbology == BARSIZE_QRCODE) {
         EXPECT_EQ(outWidth, f[4] * f[0]) << what;
         EXPECT_EQ(outHeight, f[5] * f[1] + 11) << what;
     } else {
@@ -156,7 +156,9 @@ TEST(HostileInput, EveryParameterAtAndBeyondItsLimits) {
         twoDCall(BARSIZE_DATABAR_STACKED_2D, BARSIZE_SUB_EXPANDED_STACKED, {3, 0}, kElementString),
     };
     for (const CallCase &base : bases) {
-        const int fieldCount = base.symbology == 48 ? 7 : base.symbology == 49 ? 3 : 2;
+        const int fieldCount = base.symbology == BARSIZE_PDF417   ? 7
+                               : base.symbology == BARSIZE_QRCODE ? 3
+                                                                  : 2;
         for (int field = 0; field < fieldCount; ++field)
             for (uint16_t v : values) {
                 CallCase c = base;
@@ -226,14 +228,14 @@ const Shortcut kShortcuts[] = {
          return getGS1Width(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2]);
      },
      3,
-     {76, 3, 300},
+     {BARSIZE_SUB_EXPANDED_STACKED, 3, 300},
      kElementString},
     {"getGS1Height",
      [](const std::string &d, const int32_t *a) {
          return getGS1Height(d.data(), static_cast<int32_t>(d.size()), a[0], a[1], a[2]);
      },
      3,
-     {72, 2, 0},
+     {BARSIZE_SUB_STACKED, 2, 0},
      "0001234567890"},
 };
 
