@@ -1,4 +1,5 @@
 // barsize: measure and draw barcodes the way the receipt printer will.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,9 +46,7 @@ std::string usage() {
     return text + barsize::cli::kDataHelp;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
     using namespace barsize::cli;
     const Args all(argv + 1, argv + argc);
     const std::string first = all.empty() ? "" : all[0];
@@ -76,4 +75,17 @@ int main(int argc, char **argv) {
                               : "unknown command '" + first + "' (see barsize --help)");
     outcome.wantsJson = jsonRequested(all);
     return printOutcome(outcome);
+}
+
+}  // namespace
+
+// Whatever the command printed must have reached stdout: a full disk or a
+// closed pipe is a failure with its reason, not a silent success.
+int main(int argc, char **argv) {
+    const int code = run(argc, argv);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "barsize: cannot write stdout: %s\n", std::strerror(errno));
+        return code == barsize::cli::kExitOk ? barsize::cli::kExitRefused : code;
+    }
+    return code;
 }

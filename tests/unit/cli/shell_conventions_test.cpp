@@ -36,6 +36,9 @@ TEST(CliShell, ConventionsOfTheCommandLine) {
         {"render code39 ABC -o /dev/full --format pbm", 1,
          "cannot write /dev/full: No space left on device"},
         {"render code39 ABC -o x.gif", 1, "unknown picture format"},
+        // Text that cannot reach stdout is a failure too (its message goes to
+        // the same full device here, so only the exit status is seen).
+        {"width code39 ABC >/dev/full", 1, ""},
         {"qr 12345 --level Z", 2, "--level"},
         {"frobnicate", 2, "unknown command 'frobnicate'"},
         // Settings the library would quietly replace are refused.
