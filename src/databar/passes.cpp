@@ -15,8 +15,7 @@ bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     return true;
 }
 
-int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
-                         uint8_t (&raster)[kRasterBytes]) {
+int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
     DataBarRequest &r = request;
     r = DataBarRequest{};
     r.symbolType = job.symbolType;
@@ -36,6 +35,14 @@ int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequ
     int32_t status = runDataBarEngine(engine, r);
     if (status < 0) return status;
     if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return kPassesRasterSize;
+    return 0;
+}
+
+int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+                         uint8_t (&raster)[kRasterBytes]) {
+    int32_t status = sizeDataBarJob(job, engine, request);
+    if (status != 0) return status;
+    DataBarRequest &r = request;
 
     // The drawing pass writes rasterSize bytes; the rest of the buffer is no
     // part of this symbol.

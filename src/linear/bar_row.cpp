@@ -33,25 +33,45 @@ void advance(BarRow &barRow, int32_t width, bool bar) {
     barRow.position += width;
 }
 
+// Set bits of a pattern word.
+int32_t countBits(uint32_t bits) {
+    int32_t count = 0;
+    for (; bits != 0; bits &= bits - 1) ++count;
+    return count;
+}
+
 int32_t elementWidth(BarRow &barRow, bool wide) {
     return wide ? wideWidth(barRow.moduleWidth) : barRow.moduleWidth;
 }
 
 }  // namespace
 
-void resetBarRow(BarRow &barRow, int32_t moduleWidth) {
-    // Clear only what the previous symbol painted.
-    int32_t used = (barRow.position + 7) / 8;
-    if (used < 0 || used > static_cast<int32_t>(sizeof barRow.bits)) used = sizeof barRow.bits;
-    std::memset(barRow.bits, 0, static_cast<size_t>(used));
+void resetBarRow(BarRow &barRow, int32_t moduleWidth, bool paint) {
+    if (paint) {
+        // Clear only what the last painted symbol reached.
+        int32_t used = (barRow.paintedDots + 7) / 8;
+        if (used < 0 || used > static_cast<int32_t>(sizeof barRow.bits)) used = sizeof barRow.bits;
+        std::memset(barRow.bits, 0, static_cast<size_t>(used));
+    }
     barRow.moduleWidth = moduleWidth;
     barRow.position = 0;
+    barRow.paint = paint;
+}
+
+void finishBarRow(BarRow &barRow) {
+    if (barRow.paint) barRow.paintedDots = barRow.position;
 }
 
 int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     const int32_t narrow = barRow.moduleWidth;
     const int32_t wide = wideWidth(narrow);
+    if (!barRow.paint) {
+        if (n < 1) return barRow.position;
+        const uint32_t wides = static_cast<uint32_t>(pattern) >> (16 - n);
+        barRow.position += n * narrow + countBits(wides) * (wide - narrow);
+        return barRow.position;
+    }
     // Bars gathered into one word and written when it is full; the far end
     // of the row goes dot by dot.
     if (narrow >= 1 && wide <= 56 && barRow.position >= 0 &&
@@ -85,6 +105,10 @@ int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
     const int32_t w = barRow.moduleWidth;
     const int32_t start = barRow.position;
     const int32_t dots = n * w;
+    if (!barRow.paint) {
+        barRow.position = start + dots;
+        return barRow.position;
+    }
     // Eight modules at a time, each as w dots from the table, written a
     // word at a time; the far end of the row goes dot by dot.
     if (w >= 1 && w <= kMaxTableModuleWidth && start >= 0 && start + dots + 64 <= kBarRowMaxDots) {
@@ -104,6 +128,12 @@ int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
 }
 
 int32_t appendDigitPair(BarRow &barRow, uint8_t first, uint8_t second) {
+    if (!barRow.paint) {
+        const int32_t narrow = barRow.moduleWidth;
+        const int32_t wides = countBits((first >> 3) & 0x1Fu) + countBits((second >> 3) & 0x1Fu);
+        barRow.position += 10 * narrow + wides * (wideWidth(narrow) - narrow);
+        return barRow.position;
+    }
     for (int k = 0; k < 5; ++k) {
         advance(barRow, elementWidth(barRow, ((first >> (7 - k)) & 1) != 0), true);
         advance(barRow, elementWidth(barRow, ((second >> (7 - k)) & 1) != 0), false);

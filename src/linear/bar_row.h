@@ -1,5 +1,6 @@
 // The bar row: linear encoders append bars and spaces left to right; the row
-// counts the width in dots and paints the bars into a one-row bit image.
+// counts the width in dots and, when asked to, paints the bars into a
+// one-row bit image. A width-only row just counts.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ constexpr int32_t kBarRowMaxDots = 65536;
 struct BarRow {
     int32_t moduleWidth;               // narrow element / module width in dots
     int32_t position;                  // dots appended so far
+    bool paint;                        // paint the bars, or only count the dots
+    int32_t paintedDots;               // extent of the last painted symbol
     uint8_t bits[kBarRowMaxDots / 8];  // 1 = bar, most significant bit leftmost
 };
 
@@ -28,8 +31,12 @@ struct LinearWorkspace {
     LinearResult result;  // the result record, set on success
 };
 
-// Clears the row for a new symbol; the dispatcher does it before every encoder.
-void resetBarRow(BarRow &barRow, int32_t moduleWidth);
+// Starts the row for a new symbol, painting or only counting; a painting row
+// is cleared first. The dispatcher does it before every encoder.
+void resetBarRow(BarRow &barRow, int32_t moduleWidth, bool paint);
+
+// Records how far a painting row reached, for the next reset to clear.
+void finishBarRow(BarRow &barRow);
 
 // Wide element: 2.5 modules rounded half up.
 inline int32_t wideWidth(int32_t moduleWidth) { return (5 * moduleWidth + 1) / 2; }
@@ -53,7 +60,7 @@ int32_t appendDigitPair(BarRow &barRow, uint8_t first, uint8_t second);
 
 // Whether the dot at x (0-based) is painted as a bar.
 inline bool barRowDot(const BarRow &row, int32_t x) {
-    return x >= 0 && x < row.position && x < kBarRowMaxDots &&
+    return row.paint && x >= 0 && x < row.position && x < kBarRowMaxDots &&
            ((row.bits[x >> 3] >> (7 - (x & 7))) & 1) != 0;
 }
 
