@@ -19,8 +19,9 @@ constexpr uint32_t kMaxExpandedLinearBytes = 255;
 constexpr uint16_t kExtraTopRows = 8;
 constexpr uint16_t kExtraBottomRows = 8;
 
+// Sets every field but the data store, which storeData keeps zero past the data.
 void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
-    std::memset(&job, 0, sizeof job);
+    job.symbolType = 0;
     job.moduleWidth = kDefaultModuleWidth;
     job.separatorHeight = kDefaultModuleWidth;
     job.rowHeight = 1;

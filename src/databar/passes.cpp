@@ -5,7 +5,11 @@
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
-    std::memset(job.dataStore, 0, sizeof job.dataStore);
+    // Only the last data can be non-zero: clear it, keeping the store zero
+    // past the data.
+    const int32_t last = job.dataLength;
+    if (last > 0 && last < kJobStoreBytes) std::memset(job.dataStore, 0, static_cast<size_t>(last));
+    else if (last != 0) std::memset(job.dataStore, 0, sizeof job.dataStore);
     job.dataLength = 0;
     const int32_t capacity =
         job.dataCapacity < kJobStoreBytes - 1 ? job.dataCapacity : kJobStoreBytes - 1;
