@@ -48,12 +48,16 @@ int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequ
     if (status != 0) return status;
     DataBarRequest &r = request;
 
-    // The drawing pass writes rasterSize bytes; the rest of the buffer is no
-    // part of this symbol.
-    std::memset(raster, 0, static_cast<size_t>(r.rasterSize));
+    // The drawing pass writes its lines from the start of the raster once
+    // each; the rest of the symbol's rasterSize bytes is then cleared. The
+    // rest of the buffer is no part of this symbol.
     r.raster = raster;
     r.outputMode = kOutputDraw;
     status = runDataBarEngine(engine, r);
+    const uint32_t written = engine.rasterOffset < static_cast<uint32_t>(r.rasterSize)
+                                 ? engine.rasterOffset
+                                 : static_cast<uint32_t>(r.rasterSize);
+    std::memset(raster + written, 0, static_cast<size_t>(r.rasterSize) - written);
     if (status < 0) return status;
     return 0;
 }
