@@ -28,7 +28,12 @@ struct LineWriter {
 void storeWord(LineWriter &line, int32_t n) {
     EngineState &e = *line.engine;
     uint8_t bytes[8];
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const uint64_t swapped = __builtin_bswap64(line.word);
+    std::memcpy(bytes, &swapped, 8);
+#else
     for (int32_t k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>(line.word >> (56 - 8 * k));
+#endif
     uint8_t *out = e.lineBuffer + line.stored;
     if (line.undercut) {
         uint8_t *under = e.undercutBuffer + line.stored;
@@ -40,13 +45,8 @@ void storeWord(LineWriter &line, int32_t n) {
     line.bits = 0;
 }
 
-void writeRun(LineWriter &line, bool dark, int64_t count) {
-    if (count <= 0 || line.tooLong) return;
-    if (line.pixels + count > kMaxLinePixels) {
-        line.tooLong = true;
-        return;
-    }
-    line.pixels += count;
+// A run that fills the word: word by word.
+void writeLongRun(LineWriter &line, bool dark, int64_t count) {
     while (count > 0) {
         const int32_t room = 64 - line.bits;
         const int32_t take = count < room ? static_cast<int32_t>(count) : room;
@@ -59,6 +59,23 @@ void writeRun(LineWriter &line, bool dark, int64_t count) {
         count -= take;
         if (line.bits == 64) storeWord(line, 8);
     }
+}
+
+inline void writeRun(LineWriter &line, bool dark, int64_t count) {
+    if (count <= 0 || line.tooLong) return;
+    if (line.pixels + count > kMaxLinePixels) {
+        line.tooLong = true;
+        return;
+    }
+    line.pixels += count;
+    if (count < 64 - line.bits) {
+        // Inside the word, short of its end.
+        const uint64_t ones = ~uint64_t{0} >> line.bits;
+        if (dark) line.word |= ones & ~(ones >> count);
+        line.bits += static_cast<int32_t>(count);
+        return;
+    }
+    writeLongRun(line, dark, count);
 }
 
 int64_t elementWidth(const ElementRow &row, int32_t k) {
