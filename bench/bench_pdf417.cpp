@@ -27,7 +27,6 @@ void registerPdf417Cases() {
         {"ABC", "ABC", 8, 3, 1},
         {"text 100 bytes", receiptText(100), 10, 2, 5},
         {"text 1000 bytes", receiptText(1000), 10, 2, 5},
-        {"text 2000 bytes", receiptText(2000), 20, 1, 5},
         {"binary 1000 bytes", binaryBytes(1000), 14, 2, 5},
         {"numeric 2000 digits", digits(2000), 12, 2, 5},
         {"largest: text 1700 bytes (30 columns, 29 rows)", upperText(1700), 30, 1, 2},

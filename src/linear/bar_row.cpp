@@ -33,13 +33,6 @@ void advance(BarRow &barRow, int32_t width, bool bar) {
     barRow.position += width;
 }
 
-// Set bits of a pattern word.
-int32_t countBits(uint32_t bits) {
-    int32_t count = 0;
-    for (; bits != 0; bits &= bits - 1) ++count;
-    return count;
-}
-
 int32_t elementWidth(BarRow &barRow, bool wide) {
     return wide ? wideWidth(barRow.moduleWidth) : barRow.moduleWidth;
 }
@@ -62,16 +55,10 @@ void finishBarRow(BarRow &barRow) {
     if (barRow.paint) barRow.paintedDots = barRow.position;
 }
 
-int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
+int32_t paintElements(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     const int32_t narrow = barRow.moduleWidth;
     const int32_t wide = wideWidth(narrow);
-    if (!barRow.paint) {
-        if (n < 1) return barRow.position;
-        const uint32_t wides = static_cast<uint32_t>(pattern) >> (16 - n);
-        barRow.position += n * narrow + countBits(wides) * (wide - narrow);
-        return barRow.position;
-    }
     // Bars gathered into one word and written when it is full; the far end
     // of the row goes dot by dot.
     if (narrow >= 1 && wide <= 56 && barRow.position >= 0 &&
@@ -99,16 +86,12 @@ int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
     return barRow.position;
 }
 
-int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
+int32_t paintModules(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     if (n < 1) return barRow.position;
     const int32_t w = barRow.moduleWidth;
     const int32_t start = barRow.position;
     const int32_t dots = n * w;
-    if (!barRow.paint) {
-        barRow.position = start + dots;
-        return barRow.position;
-    }
     // Eight modules at a time, each as w dots from the table, written a
     // word at a time; the far end of the row goes dot by dot.
     if (w >= 1 && w <= kMaxTableModuleWidth && start >= 0 && start + dots + 64 <= kBarRowMaxDots) {

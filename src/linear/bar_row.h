@@ -41,13 +41,38 @@ void finishBarRow(BarRow &barRow);
 // Wide element: 2.5 modules rounded half up.
 inline int32_t wideWidth(int32_t moduleWidth) { return (5 * moduleWidth + 1) / 2; }
 
+// The painting halves of appendElements and appendModules.
+int32_t paintElements(BarRow &barRow, uint16_t pattern, int n);
+int32_t paintModules(BarRow &barRow, uint16_t pattern, int n);
+
+// Set bits of a pattern word.
+inline int32_t countBits(uint32_t bits) {
+    int32_t count = 0;
+    for (; bits != 0; bits &= bits - 1) ++count;
+    return count;
+}
+
 // n elements (n <= 16), wide where the pattern bit is 1 (bit 15 first);
-// even elements are bars, odd ones spaces.
-int32_t appendElements(BarRow &barRow, uint16_t pattern, int n);
+// even elements are bars, odd ones spaces. A counting row only adds up the
+// widths, here, where the encoders can inline it.
+inline int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
+    if (barRow.paint) return paintElements(barRow, pattern, n);
+    if (n > 16) n = 16;
+    if (n < 1) return barRow.position;
+    const int32_t narrow = barRow.moduleWidth;
+    const int32_t wides = countBits(static_cast<uint32_t>(pattern) >> (16 - n));
+    barRow.position += n * narrow + wides * (wideWidth(narrow) - narrow);
+    return barRow.position;
+}
 
 // n modules (n <= 16) of one module width each, a bar where the pattern bit
 // is 1 (bit 15 first).
-int32_t appendModules(BarRow &barRow, uint16_t pattern, int n);
+inline int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
+    if (barRow.paint) return paintModules(barRow, pattern, n);
+    if (n > 16) n = 16;
+    if (n >= 1) barRow.position += n * barRow.moduleWidth;
+    return barRow.position;
+}
 
 // The same from an 8-bit pattern word (bit 7 first, n <= 8).
 inline int32_t appendModules8(BarRow &barRow, uint8_t pattern, int n) {
