@@ -48,6 +48,8 @@ void registerLinearCases() {
         {"Code 93 6", BARSIZE_CODE93, "TEST93", kZintCode93, "TEST93"},
         {"Code 93 255", BARSIZE_CODE93, upperText(255), kZintCode93, upperText(255)},
         {"Code 128 text 10", BARSIZE_CODE128, "{B" + receiptText(8), kZintCode128, receiptText(8)},
+        {"Code 128 text 100", BARSIZE_CODE128, "{B" + receiptText(98), kZintCode128,
+         receiptText(98)},
         {"Code 128 100 digits", BARSIZE_CODE128, code128SetCValues(100), kZintCode128,
          code128SetCDigits(100)},
         {"Code 128 text 255", BARSIZE_CODE128, "{B" + receiptText(253), kZintCode128,

@@ -25,6 +25,7 @@ struct Pdf417Case {
 void registerPdf417Cases() {
     const Pdf417Case cases[] = {
         {"ABC", "ABC", 8, 3, 1},
+        {"text 100 bytes", receiptText(100), 10, 2, 5},
         {"text 1000 bytes", receiptText(1000), 10, 2, 5},
         {"binary 1000 bytes", binaryBytes(1000), 14, 2, 5},
         {"numeric 2000 digits", digits(2000), 12, 2, 5},

@@ -138,7 +138,7 @@ Outcome runDatabar(const Args &args) {
     long width = 0, height = 0;
     Bitmap picture;
     if (type->subtype == 0) {
-        const int32_t result = getBarCodeWidth(data.data(), length, type->code, module, 0, 0, 0);
+        const int32_t result = drawLinearCode(data, type->code, module, 0, 0, 0);
         if (result < 0) {
             setRefusal(out, result, explainLinear(result));
             return out;

@@ -4,6 +4,12 @@
 
 namespace barsize::cli {
 
+int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleWidth,
+                       int32_t hriPosition, int32_t hriCharWidth, int32_t measure) {
+    return api::drawBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
+                                 moduleWidth, hriPosition, hriCharWidth, measure);
+}
+
 const uint8_t *lastBarRowBits() { return api::lastLinearResult().bars; }
 
 DataBarLinearPicture lastDataBarLinearPicture() {

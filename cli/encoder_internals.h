@@ -9,7 +9,12 @@
 
 namespace barsize::cli {
 
-// Linear codes 0 to 8: the bar row just measured, one bit per dot.
+// getBarCodeWidth's answer for a linear code (0 to 8, 75 to 78), with the
+// symbol drawn for the two readers below (getBarCodeWidth only measures).
+int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleWidth,
+                       int32_t hriPosition, int32_t hriCharWidth, int32_t measure);
+
+// Linear codes 0 to 8: the bar row just drawn, one bit per dot.
 const uint8_t *lastBarRowBits();
 
 // GS1 DataBar linear codes 75 to 78: the symbol just drawn.

@@ -45,8 +45,7 @@ DrawnSymbol draw2D(const std::string &data, int symbology, int subtype, const vo
 DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleWidth,
                              int barHeight) {
     DrawnSymbol drawn;
-    const int32_t width = getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
-                                          moduleWidth, 0, 0, 1);
+    const int32_t width = drawLinearCode(data, symbology, moduleWidth, 0, 0, 1);
     if (width < 0) {
         drawn.status = width;
         return drawn;

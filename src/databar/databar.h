@@ -43,6 +43,11 @@ struct DataBarWorkspace {
 Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
                             int32_t &width);
 
+// The same answer, with the symbol drawn into ws.raster and ws.result set on
+// success: for tools and tests that show the symbol.
+Status drawLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
+                         int32_t &width);
+
 // Encodes a stacked DataBar symbol (sub-type 72, 73 or 76). Ok with `out`
 // set, or a Stacked status.
 Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteSpan data,

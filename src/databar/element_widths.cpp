@@ -54,9 +54,10 @@ ElementWidthSet elementWidths(int32_t value, int32_t modules, int32_t elements, 
             if (!narrowFree && narrowMask == 0 && n - width - left >= left)
                 sub -= combinations(n - width - (elements - b), elements - b - 2);
             if (left > 1) {
-                int32_t less = 0;
-                for (int32_t mx = n - width - (elements - b - 2); mx > widest; --mx)
-                    less += combinations(n - width - mx - 1, elements - b - 3);
+                // The combinations with an element wider than `widest`: the
+                // sum over mx > widest of C(n - width - mx - 1, k), k =
+                // elements - b - 3, which adds up to one term.
+                const int32_t less = combinations(n - width - widest - 1, elements - b - 2);
                 sub -= less * left;
             } else if (n - width > widest) {
                 sub -= 1;

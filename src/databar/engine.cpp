@@ -50,13 +50,21 @@ int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
     request.symbolWidth = 0;
     request.rasterLines = 0;
     request.rasterSize = 0;
-    std::memset(engine.workData, 0, sizeof engine.workData);
     // Longer data would leave workData unterminated.
+    const uint32_t length = request.data != nullptr ? request.dataLength : 0;
     if (request.dataLength > static_cast<uint32_t>(kMaxDataLength)) {
+        std::memset(engine.workData, 0, sizeof engine.workData);
+        engine.workLength = 0;
         engine.status = kEngineDataLength;
         return engine.status;
     }
-    if (request.data != nullptr) std::memcpy(engine.workData, request.data, request.dataLength);
+    // The data, and zeros over whatever the last request left past it.
+    if (length > 0) std::memcpy(engine.workData, request.data, length);
+    if (engine.workLength > length && engine.workLength <= sizeof engine.workData)
+        std::memset(engine.workData + length, 0, engine.workLength - length);
+    else if (engine.workLength > sizeof engine.workData)
+        std::memset(engine.workData, 0, sizeof engine.workData);
+    engine.workLength = length;
 
     switch (request.symbolType) {
         case kTypeOmni:

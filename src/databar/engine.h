@@ -87,7 +87,8 @@ constexpr int32_t kStackedRowModules = 50;
 // The engine's working state, handed to every builder. Builders read the
 // data from workData and report through status.
 struct EngineState {
-    char workData[kMaxDataLength + 1];  // the request data, terminated
+    char workData[kMaxDataLength + 1];  // the request data, zero past its end
+    uint32_t workLength;                // bytes of workData that may be non-zero
     int32_t status;
     bool newSymbolPending;  // set before a symbol's first row
     uint32_t rasterOffset;  // bytes written to the raster so far

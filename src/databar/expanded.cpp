@@ -2,6 +2,7 @@
 // segmentsPerRow segments, alternate rows reversed, three separator rows
 // between two rows.
 #include "databar/expanded.h"
+#include "databar/expanded_bits.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
 
@@ -76,16 +77,16 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
 }  // namespace
 
 void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
-    ExpandedPairs pairs;
-    const int32_t symbolCharacters =
-        encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);
-    if (symbolCharacters < 0) {
-        engine.status = symbolCharacters;
+    // The size depends on the number of symbol characters only: the bit
+    // stream gives it, and the element widths are worked out for drawing.
+    ExpandedBitStream stream;
+    const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
+                                              request.segmentsPerRow, stream);
+    if (status != 0) {
+        engine.status = status;
         return;
     }
-
-    uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
-    std::memcpy(rowElements, pairs.widths, sizeof rowElements);
+    const int32_t symbolCharacters = stream.dataCharacters + 1;
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
 
     const int64_t module = request.pixelsPerModule;
@@ -94,6 +95,10 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
                   l.rows * rowLines + int64_t{l.rows - 1} * 3 * request.separatorHeight);
     if (!beginDrawing(engine, request)) return;
 
+    ExpandedPairs pairs;
+    encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);
+    uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
+    std::memcpy(rowElements, pairs.widths, sizeof rowElements);
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
         interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);

@@ -5,15 +5,22 @@
 namespace barsize::databar {
 
 void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) {
-    for (int32_t i = count - 1; i >= 0; --i) {
-        const int32_t at = stream.bitCount++;
-        if (at < 0 || at >= kExpandedStreamBits) continue;
-        const uint8_t mask = static_cast<uint8_t>(0x80u >> (at & 7));
-        if ((value >> i) & 1u) {
-            stream.bytes[at >> 3] |= mask;
-        } else {
-            stream.bytes[at >> 3] &= static_cast<uint8_t>(~mask);
+    // A byte's worth of bits at a time; bits past the buffer are counted only.
+    static_assert(kExpandedStreamBits % 8 == 0, "the buffer ends on a byte");
+    int32_t left = count;  // bits of value still to write, the highest first
+    while (left > 0) {
+        const int32_t at = stream.bitCount;
+        const int32_t room = 8 - (at & 7);
+        const int32_t take = left < room ? left : room;
+        if (at >= 0 && at < kExpandedStreamBits) {
+            const uint32_t ones = (1u << take) - 1;
+            const int32_t shift = room - take;
+            const uint32_t chunk = (value >> (left - take)) & ones;
+            uint8_t &byte = stream.bytes[at >> 3];
+            byte = static_cast<uint8_t>((byte & ~(ones << shift)) | (chunk << shift));
         }
+        stream.bitCount += take;
+        left -= take;
     }
 }
 

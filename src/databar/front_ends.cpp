@@ -19,8 +19,9 @@ constexpr uint32_t kMaxExpandedLinearBytes = 255;
 constexpr uint16_t kExtraTopRows = 8;
 constexpr uint16_t kExtraBottomRows = 8;
 
+// Sets every field but the data store, which storeData keeps zero past the data.
 void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
-    std::memset(&job, 0, sizeof job);
+    job.symbolType = 0;
     job.moduleWidth = kDefaultModuleWidth;
     job.separatorHeight = kDefaultModuleWidth;
     job.rowHeight = 1;
@@ -53,10 +54,9 @@ int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
     return 0;
 }
 
-}  // namespace
-
-Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
-                            int32_t &width) {
+// Both linear entries: the checks, then the sizing pass alone or both passes.
+Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws, bool draw,
+                        int32_t &width) {
     const int32_t length = data.length;
     uint32_t symbolType = 0;
     switch (params.symbology) {
@@ -90,9 +90,26 @@ Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWo
     job.rowHeight = (kLinearRowDots + job.moduleWidth - 1) / job.moduleWidth;
     job.secondRowHeight = job.rowHeight;
 
+    if (!draw) {
+        if (sizeDataBarJob(job, ws.engine, ws.request) != 0) return Status::DataBarFailed;
+        width = ws.request.symbolWidth;
+        return Status::Ok;
+    }
     if (runPasses(ws, job) != 0) return Status::DataBarFailed;
     width = ws.result.symbolWidth;
     return Status::Ok;
+}
+
+}  // namespace
+
+Status measureLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
+                            int32_t &width) {
+    return runLinearDataBar(params, data, ws, false, width);
+}
+
+Status drawLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws,
+                         int32_t &width) {
+    return runLinearDataBar(params, data, ws, true, width);
 }
 
 Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteSpan data,

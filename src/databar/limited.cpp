@@ -32,6 +32,10 @@ void encodeLimitedCharacter(uint32_t value, uint8_t *widths) {
 
 }  // namespace
 
+int32_t checkLimitedValue(const char *digits13) {
+    return decimalValue(digits13, 13) > kLimitedLargestValue ? kEngineDataTooLarge : 0;
+}
+
 int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements) {
     const uint64_t value = decimalValue(digits13, 13);
     if (value > kLimitedLargestValue) return kEngineDataTooLarge;
@@ -64,8 +68,9 @@ void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
         const int32_t from = length - 13 + i;
         digits[i] = from >= 0 ? engine.workData[from] : '0';
     }
-    LimitedElements elements{};
-    const int32_t status = encodeLimitedElements(digits, elements);
+    // The size depends only on whether the value fits; the elements are
+    // worked out for drawing.
+    const int32_t status = checkLimitedValue(digits);
     if (status != 0) {
         engine.status = status;
         return;
@@ -74,6 +79,8 @@ void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     const int64_t module = request.pixelsPerModule;
     setSymbolSize(request, kLimitedModules * module, int64_t{request.rowHeight} * module);
     if (!beginDrawing(engine, request)) return;
+    LimitedElements elements{};
+    encodeLimitedElements(digits, elements);
 
     ElementRow row{};
     row.elementCount = kLimitedElementCount;

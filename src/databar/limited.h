@@ -16,6 +16,9 @@ struct LimitedElements {
 
 // Encodes 13 digits (below 2,000,000,000,000). Returns 0, or
 // kEngineDataTooLarge for a larger value.
+// 0 when the 13 digits fit a Limited symbol, else the data-too-large status.
+int32_t checkLimitedValue(const char *digits13);
+
 int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements);
 
 void buildLimitedSymbol(EngineState &engine, DataBarRequest &request);

@@ -21,15 +21,14 @@ constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4};
 
-// Reads the engine's data (at most 13 digits) into elements, or fails
-// the request with the length status.
-bool encodeData(EngineState &engine, OmniElements &elements) {
-    EngineState &e = engine;
-    if (std::strlen(e.workData) >= 14) {
-        e.status = kEngineDataLength;
+// Checks the engine's data (at most 13 digits), or fails the request with
+// the length status. The size does not depend on the digits, so the
+// elements are worked out only for drawing (encodeOmniElements).
+bool checkData(EngineState &engine) {
+    if (std::strlen(engine.workData) >= 14) {
+        engine.status = kEngineDataLength;
         return false;
     }
-    elements = encodeOmniElements(e.workData);
     return true;
 }
 
@@ -122,27 +121,27 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
 }
 
 void buildOmniSymbol(EngineState &engine, DataBarRequest &request) {
-    OmniElements elements;
-    if (!encodeData(engine, elements)) return;
+    if (!checkData(engine)) return;
     const int32_t minimum =
         request.symbolType == kTypeOmni ? kMinOmniRowHeight : kMinTruncatedRowHeight;
     const int64_t module = request.pixelsPerModule;
     const int64_t height = (request.rowHeight > minimum ? request.rowHeight : minimum) * module;
     setSymbolSize(request, kRowModules * module, height);
     if (!beginDrawing(engine, request)) return;
+    const OmniElements elements = encodeOmniElements(engine.workData);
     const ElementRow row = makeRow(elements.widths, kOmniElementCount, true, height);
     printElementRow(engine, request, row);
 }
 
 void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
-    OmniElements elements;
-    if (!encodeData(engine, elements)) return;
+    if (!checkData(engine)) return;
     const int64_t module = request.pixelsPerModule;
     const int64_t upperLines = request.rowHeight * module;
     const int64_t lowerLines = request.secondRowHeight * module;
     setSymbolSize(request, kStackedRowModules * module,
                   upperLines + lowerLines + request.separatorHeight);
     if (!beginDrawing(engine, request)) return;
+    const OmniElements elements = encodeOmniElements(engine.workData);
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
@@ -153,13 +152,13 @@ void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
 }
 
 void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
-    OmniElements elements;
-    if (!encodeData(engine, elements)) return;
+    if (!checkData(engine)) return;
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = request.rowHeight * module;
     setSymbolSize(request, kStackedRowModules * module,
                   2 * rowLines + 3 * int64_t{request.separatorHeight});
     if (!beginDrawing(engine, request)) return;
+    const OmniElements elements = encodeOmniElements(engine.workData);
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, rowLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);

@@ -5,7 +5,11 @@
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
-    std::memset(job.dataStore, 0, sizeof job.dataStore);
+    // Only the last data can be non-zero: clear it, keeping the store zero
+    // past the data.
+    const int32_t last = job.dataLength;
+    if (last > 0 && last < kJobStoreBytes) std::memset(job.dataStore, 0, static_cast<size_t>(last));
+    else if (last != 0) std::memset(job.dataStore, 0, sizeof job.dataStore);
     job.dataLength = 0;
     const int32_t capacity =
         job.dataCapacity < kJobStoreBytes - 1 ? job.dataCapacity : kJobStoreBytes - 1;
@@ -15,8 +19,7 @@ bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     return true;
 }
 
-int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
-                         uint8_t (&raster)[kRasterBytes]) {
+int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
     DataBarRequest &r = request;
     r = DataBarRequest{};
     r.symbolType = job.symbolType;
@@ -36,13 +39,25 @@ int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequ
     int32_t status = runDataBarEngine(engine, r);
     if (status < 0) return status;
     if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return kPassesRasterSize;
+    return 0;
+}
 
-    // The drawing pass writes rasterSize bytes; the rest of the buffer is no
-    // part of this symbol.
-    std::memset(raster, 0, static_cast<size_t>(r.rasterSize));
+int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+                         uint8_t (&raster)[kRasterBytes]) {
+    int32_t status = sizeDataBarJob(job, engine, request);
+    if (status != 0) return status;
+    DataBarRequest &r = request;
+
+    // The drawing pass writes its lines from the start of the raster once
+    // each; the rest of the symbol's rasterSize bytes is then cleared. The
+    // rest of the buffer is no part of this symbol.
     r.raster = raster;
     r.outputMode = kOutputDraw;
     status = runDataBarEngine(engine, r);
+    const uint32_t written = engine.rasterOffset < static_cast<uint32_t>(r.rasterSize)
+                                 ? engine.rasterOffset
+                                 : static_cast<uint32_t>(r.rasterSize);
+    std::memset(raster + written, 0, static_cast<size_t>(r.rasterSize) - written);
     if (status < 0) return status;
     return 0;
 }

@@ -33,8 +33,12 @@ constexpr int32_t kPassesRasterSize =
 // empties the job and returns false.
 bool storeData(DataBarJob &job, const char *bytes, int32_t n);
 
-// Sizes the job (engine pass one) into `request`, checks the raster size,
-// draws it (pass two) into `raster`. 0 on success, else a negative status.
+// Sizes the job (engine pass one) into `request` and checks the raster size.
+// 0 on success, else a negative status.
+int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request);
+
+// Sizes the job as above, then draws it (pass two) into `raster`. 0 on
+// success, else a negative status.
 int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
                          uint8_t (&raster)[kRasterBytes]);
 

@@ -34,16 +34,19 @@ bool isStackedSubtype(uint16_t subtype) {
 }
 
 int32_t measure1D(const char *data, int32_t length, int32_t symbology, int32_t moduleWidth,
-                  int32_t hriPosition, int32_t hriCharWidth, int32_t measure) {
+                  int32_t hriPosition, int32_t hriCharWidth, int32_t measure, bool draw) {
     const uint8_t *bytes = checkedData(data, length);
     if (bytes == nullptr) return publicCode(Status::NullPointer);
     const LinearParams params = {symbology, moduleWidth, hriPosition, hriCharWidth, measure};
     const ByteSpan span = {bytes, length};
     int32_t width = 0;
-    const Status status =
-        isLinearDataBar(symbology)
-            ? databar::measureLinearDataBar(params, span, dataBarWorkspace(), width)
-            : linear::measureLinear(params, span, linearWorkspace(), width);
+    Status status;
+    if (isLinearDataBar(symbology))
+        status = draw ? databar::drawLinearDataBar(params, span, dataBarWorkspace(), width)
+                      : databar::measureLinearDataBar(params, span, dataBarWorkspace(), width);
+    else
+        status = draw ? linear::drawLinear(params, span, linearWorkspace(), width)
+                      : linear::measureLinear(params, span, linearWorkspace(), width);
     return status == Status::Ok ? width : publicCode(status);
 }
 
@@ -148,6 +151,12 @@ int32_t gs1Shortcut(const char *data, int32_t length, int32_t subtype, int32_t m
 
 }  // namespace
 
+int32_t drawBarCodeWidth(const char *data, int32_t length, int32_t symbology, int32_t moduleWidth,
+                         int32_t hriPosition, int32_t hriCharWidth, int32_t measure) {
+    return measure1D(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure,
+                     true);
+}
+
 }  // namespace barsize::api
 
 using namespace barsize::api;
@@ -159,7 +168,8 @@ BARSIZE_API int32_t BARSIZE_CALL getBarCodeWidth(const char *data, int32_t lengt
                                                  int32_t symbology, int32_t moduleWidth,
                                                  int32_t hriPosition, int32_t hriCharWidth,
                                                  int32_t measure) {
-    return measure1D(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure);
+    return measure1D(data, length, symbology, moduleWidth, hriPosition, hriCharWidth, measure,
+                     false);
 }
 
 BARSIZE_API int32_t BARSIZE_CALL get1DBarCodeWidth(const char *data, int32_t length,

@@ -39,16 +39,23 @@ int32_t elementWidth(BarRow &barRow, bool wide) {
 
 }  // namespace
 
-void resetBarRow(BarRow &barRow, int32_t moduleWidth) {
-    // Clear only what the previous symbol painted.
-    int32_t used = (barRow.position + 7) / 8;
-    if (used < 0 || used > static_cast<int32_t>(sizeof barRow.bits)) used = sizeof barRow.bits;
-    std::memset(barRow.bits, 0, static_cast<size_t>(used));
+void resetBarRow(BarRow &barRow, int32_t moduleWidth, bool paint) {
+    if (paint) {
+        // Clear only what the last painted symbol reached.
+        int32_t used = (barRow.paintedDots + 7) / 8;
+        if (used < 0 || used > static_cast<int32_t>(sizeof barRow.bits)) used = sizeof barRow.bits;
+        std::memset(barRow.bits, 0, static_cast<size_t>(used));
+    }
     barRow.moduleWidth = moduleWidth;
     barRow.position = 0;
+    barRow.paint = paint;
 }
 
-int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
+void finishBarRow(BarRow &barRow) {
+    if (barRow.paint) barRow.paintedDots = barRow.position;
+}
+
+int32_t paintElements(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     const int32_t narrow = barRow.moduleWidth;
     const int32_t wide = wideWidth(narrow);
@@ -79,7 +86,7 @@ int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
     return barRow.position;
 }
 
-int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
+int32_t paintModules(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     if (n < 1) return barRow.position;
     const int32_t w = barRow.moduleWidth;
@@ -104,6 +111,12 @@ int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
 }
 
 int32_t appendDigitPair(BarRow &barRow, uint8_t first, uint8_t second) {
+    if (!barRow.paint) {
+        const int32_t narrow = barRow.moduleWidth;
+        const int32_t wides = countBits((first >> 3) & 0x1Fu) + countBits((second >> 3) & 0x1Fu);
+        barRow.position += 10 * narrow + wides * (wideWidth(narrow) - narrow);
+        return barRow.position;
+    }
     for (int k = 0; k < 5; ++k) {
         advance(barRow, elementWidth(barRow, ((first >> (7 - k)) & 1) != 0), true);
         advance(barRow, elementWidth(barRow, ((second >> (7 - k)) & 1) != 0), false);

@@ -38,25 +38,37 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
     Code128Set current = static_cast<Code128Set>(data[1] - 'A');
     Code128Set inEffect = current;
     bool escapePending = false;
-    out.values[out.count++] = static_cast<uint8_t>(kCode128StartA + current);
+    // Counts kept in locals (the byte stores into values could alias them)
+    // and written back on every way out.
+    uint8_t *values = out.values;
+    int32_t count = 0;
+    int32_t cells = 0;
+    values[count++] = static_cast<uint8_t>(kCode128StartA + current);
+    // The check sum as the values come: the start weighs 1, value k weighs k.
+    int sum = values[0];
+    const auto failAt = [&](Status status, int32_t at, bool inEscape) {
+        out.count = count;
+        out.hriCells = cells;
+        return fail(out, statusNumber(status), at, inEscape, inEffect);
+    };
 
     for (int32_t i = 2; i < length; ++i) {
         const uint8_t byte = data[i];
-        if (byte > 127)
-            return fail(out, statusNumber(Status::DataCode128), i, escapePending, inEffect);
+        if (byte > 127) return failAt(Status::DataCode128, i, escapePending);
         if (escapePending) {
             escapePending = false;
             const Code128EscapeRow *row = code128EscapeRow(byte);
             if (row == nullptr || row->value[inEffect] < 0)
-                return fail(out, statusNumber(Status::Code128Syntax), i, true, inEffect);
-            out.values[out.count++] = static_cast<uint8_t>(row->value[inEffect]);
+                return failAt(Status::Code128Syntax, i, true);
+            sum += count * row->value[inEffect];
+            values[count++] = static_cast<uint8_t>(row->value[inEffect]);
             switch (row->kind) {
                 case kEscapeSwitchA: current = inEffect = kCode128SetA; break;
                 case kEscapeSwitchB: current = inEffect = kCode128SetB; break;
                 case kEscapeSwitchC: current = inEffect = kCode128SetC; break;
                 case kEscapeShift: inEffect = otherOfAB(inEffect); break;
                 case kEscapeBrace:
-                    out.hriCells += 1;
+                    cells += 1;
                     inEffect = current;
                     break;
                 case kEscapeFunction: inEffect = current; break;
@@ -67,17 +79,18 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
             escapePending = true;
             continue;
         }
-        const int value = code128CharacterValue(inEffect, byte);
-        if (value < 0) return fail(out, statusNumber(Status::Code128Syntax), i, false, inEffect);
-        out.values[out.count++] = static_cast<uint8_t>(value);
-        out.hriCells += inEffect == kCode128SetC ? 2 : 1;
+        const int value = kCode128Values.value[inEffect][byte];
+        if (value < 0) return failAt(Status::Code128Syntax, i, false);
+        sum += count * value;
+        values[count++] = static_cast<uint8_t>(value);
+        cells += inEffect == kCode128SetC ? 2 : 1;
         inEffect = current;
     }
     // An escape still pending at the end is dropped.
 
-    int sum = out.values[0];
-    for (int k = 1; k < out.count; ++k) sum += k * out.values[k];
-    out.values[out.count++] = static_cast<uint8_t>(sum % 103);
+    values[count++] = static_cast<uint8_t>(sum % 103);
+    out.count = count;
+    out.hriCells = cells;
     return 0;
 }
 

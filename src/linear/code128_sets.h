@@ -43,6 +43,35 @@ const Code128EscapeRow *code128EscapeRow(uint8_t byte);
 
 // Code value of a data byte (not '{') in the set, or -1 if the set cannot
 // encode it. Set C takes the byte as a binary number 0 to 99.
-int code128CharacterValue(Code128Set set, uint8_t byte);
+constexpr int code128CharacterValue(Code128Set set, uint8_t byte) {
+    switch (set) {
+        case kCode128SetA:
+            if (byte < 32) return byte + 64;
+            if (byte < 96) return byte - 32;
+            return -1;
+        case kCode128SetB:
+            if (byte >= 32 && byte <= 126) return byte - 32;
+            if (byte == 127) return 95;
+            return -1;
+        case kCode128SetC: return byte < 100 ? byte : -1;
+    }
+    return -1;
+}
+
+// The same for every byte below 128, one row per set, built at compile time.
+struct Code128ValueTable {
+    int8_t value[3][128];
+};
+
+constexpr Code128ValueTable makeCode128ValueTable() {
+    Code128ValueTable t{};
+    for (int set = 0; set < 3; ++set)
+        for (int byte = 0; byte < 128; ++byte)
+            t.value[set][byte] = static_cast<int8_t>(
+                code128CharacterValue(static_cast<Code128Set>(set), static_cast<uint8_t>(byte)));
+    return t;
+}
+
+inline constexpr Code128ValueTable kCode128Values = makeCode128ValueTable();
 
 }  // namespace barsize::linear

@@ -26,8 +26,11 @@ Status checkDataLength(uint32_t symbology, int32_t length) {
     return Status::Ok;
 }
 
-Status measureLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
-                     int32_t &width) {
+namespace {
+
+// Both entries: the checks, then the encoder on a painting or counting row.
+Status runLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws, bool paint,
+                 int32_t &width) {
     const int32_t symbology = params.symbology;
     const int32_t hriPosition = params.hriPosition;
     const int32_t measure = params.measure;
@@ -44,14 +47,28 @@ Status measureLinear(const LinearParams &params, ByteSpan data, LinearWorkspace 
     }
     const Status lengthStatus = checkDataLength(static_cast<uint32_t>(symbology), data.length);
     if (lengthStatus != Status::Ok) return lengthStatus;
-    resetBarRow(ws.barRow, params.moduleWidth);
+    resetBarRow(ws.barRow, params.moduleWidth, paint);
     const int32_t result = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
                                                 static_cast<int32_t>(charWidth), measure);
+    finishBarRow(ws.barRow);
     if (result < 0) return static_cast<Status>(result);
     width = result;
-    ws.result.bars = ws.barRow.bits;
-    ws.result.barDots = ws.barRow.position;
+    if (paint) {
+        ws.result.bars = ws.barRow.bits;
+        ws.result.barDots = ws.barRow.position;
+    }
     return Status::Ok;
+}
+
+}  // namespace
+
+Status measureLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
+                     int32_t &width) {
+    return runLinear(params, data, ws, false, width);
+}
+
+Status drawLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws, int32_t &width) {
+    return runLinear(params, data, ws, true, width);
 }
 
 }  // namespace barsize::linear

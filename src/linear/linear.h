@@ -10,10 +10,14 @@
 namespace barsize::linear {
 
 // Measures a linear symbol (codes 0 to 8): checks the arguments, then runs
-// the symbology's encoder on ws.barRow. Ok with the width in dots, or a
-// linear status.
+// the symbology's encoder on ws.barRow, counting dots without painting. Ok
+// with the width in dots, or a linear status.
 Status measureLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
                      int32_t &width);
+
+// The same answer, with the bars painted into ws.barRow and ws.result set on
+// success: for tools and tests that show the symbol.
+Status drawLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws, int32_t &width);
 
 // The encoders: each appends its whole symbol to the bar row and returns
 // finishLinear's result, or its data status. charWidth is in dots.

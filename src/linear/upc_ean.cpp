@@ -23,14 +23,18 @@ namespace {
 
 // Reads the data as digit values into digits and completes the check digit
 // when length is one short of fullLength. False if a byte is not a digit.
-bool readDigits(const uint8_t *data, int32_t length, int fullLength, uint8_t *digits) {
+// The check digit changes which bars are drawn, never the width: a counting
+// row leaves it 0.
+bool readDigits(const BarRow &barRow, const uint8_t *data, int32_t length, int fullLength,
+                uint8_t *digits) {
     if (length < fullLength - 1 || length > fullLength) return false;  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i) {
         if (data[i] < '0' || data[i] > '9') return false;
         digits[i] = static_cast<uint8_t>(data[i] - '0');
     }
     if (length == fullLength - 1)
-        digits[fullLength - 1] = static_cast<uint8_t>(gs1CheckDigit(digits, fullLength - 1));
+        digits[fullLength - 1] =
+            barRow.paint ? static_cast<uint8_t>(gs1CheckDigit(digits, fullLength - 1)) : 0;
     return true;
 }
 
@@ -39,7 +43,12 @@ void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) {
 }
 
 // Six left-hand digits, set B where the parity mask (bit 5 first) has a 1.
+// A counting row takes their 42 modules at once.
 void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
+    if (!barRow.paint) {
+        barRow.position += 42 * barRow.moduleWidth;
+        return;
+    }
     for (int i = 0; i < 6; ++i)
         appendDigit(barRow, ((parity >> (5 - i)) & 1) != 0 ? kEanSetB : kEanSetA, digits[i]);
 }
@@ -49,7 +58,7 @@ void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
 int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[12];
-    if (!readDigits(data, length, 12, digits)) return statusNumber(Status::DataUpcA);
+    if (!readDigits(barRow, data, length, 12, digits)) return statusNumber(Status::DataUpcA);
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits, 0);
     appendModules8(barRow, kEanCentreGuard, 5);
@@ -61,7 +70,7 @@ int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t
 int32_t measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[12];
-    if (!readDigits(data, length, 12, digits)) return statusNumber(Status::DataUpcE);
+    if (!readDigits(barRow, data, length, 12, digits)) return statusNumber(Status::DataUpcE);
     uint8_t upcE[6];
     if (!suppressZeros(digits, upcE)) return statusNumber(Status::UpcESuppression);
     appendModules8(barRow, kEanNormalGuard, 3);
@@ -73,7 +82,7 @@ int32_t measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t
 int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                      int32_t charWidth, int32_t measure) {
     uint8_t digits[13];
-    if (!readDigits(data, length, 13, digits)) return statusNumber(Status::DataEan13);
+    if (!readDigits(barRow, data, length, 13, digits)) return statusNumber(Status::DataEan13);
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits + 1, kEan13Parity[digits[0]]);
     appendModules8(barRow, kEanCentreGuard, 5);
@@ -85,7 +94,7 @@ int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_
 int32_t measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                     int32_t charWidth, int32_t measure) {
     uint8_t digits[8];
-    if (!readDigits(data, length, 8, digits)) return statusNumber(Status::DataEan8);
+    if (!readDigits(barRow, data, length, 8, digits)) return statusNumber(Status::DataEan8);
     appendModules8(barRow, kEanNormalGuard, 3);
     for (int i = 0; i < 4; ++i) appendDigit(barRow, kEanSetA, digits[i]);
     appendModules8(barRow, kEanCentreGuard, 5);

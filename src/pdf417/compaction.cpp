@@ -264,6 +264,26 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
     int pending = -1;
     bool complete = true;
     for (uint32_t i = 0; i < g; ++i) {
+        // Characters the current sub-mode writes as they are, one value
+        // each, straight from the data (class bit 1 << sub-mode).
+        const uint8_t asIs = static_cast<uint8_t>(1u << state.submode);
+        const int8_t *valueOf = kTextValue[state.submode];
+        uint32_t at = r.readPosition;
+        while (i < g && budget > 0 && at < r.length && (kTextClass[r.data[at]] & asIs) != 0) {
+            const int value = valueOf[r.data[at++]];
+            ++i;
+            --budget;
+            if (pending < 0) {
+                pending = value;
+            } else {
+                append(list, state, static_cast<uint32_t>(pending) * 30 + value);
+                pending = -1;
+            }
+        }
+        r.readPosition = at;
+        r.lookaheadPosition = at;
+        if (i >= g) break;
+
         const int c = next(r);
         if (!isText(c)) break;  // cannot happen: the run was measured
         uint8_t values[3];

@@ -62,7 +62,9 @@ void appendCodeword(RowRenderer &r, int cluster, uint16_t codeword) {
 
 void drawRow(RowRenderer &r, uint16_t row) {
     const Pdf417Layout &layout = *r.layout;
-    std::memset(r.line, 0, sizeof r.line);
+    // Clear what the row covers, and the word past it that painting reads.
+    const uint32_t touched = symbolWidthDots(layout, r.moduleWidthDots) / 8 + 9;
+    std::memset(r.line, 0, touched < sizeof r.line ? touched : sizeof r.line);
     r.bitPosition = 0;
     appendWidths(r, kStartPattern, sizeof kStartPattern);
     const uint16_t *entries =

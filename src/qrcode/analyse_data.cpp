@@ -10,7 +10,7 @@ namespace barsize::qrcode {
 
 namespace {
 
-bool isAlphanumericByte(uint8_t c) {
+constexpr bool isAlphanumericByte(uint8_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return true;
     switch (c) {
         case ' ':
@@ -25,6 +25,28 @@ bool isAlphanumericByte(uint8_t c) {
         default: return false;
     }
 }
+
+// The class of a byte when it decides alone: Numeric, Alphanumeric or Byte;
+// kPairDecides for a possible Kanji lead byte, which its follower decides.
+constexpr uint8_t kPairDecides = 0xFF;
+
+struct ByteClasses {
+    uint8_t of[256];
+};
+
+constexpr ByteClasses makeByteClasses() {
+    ByteClasses t{};
+    for (int c = 0; c < 256; ++c) {
+        const uint8_t b = static_cast<uint8_t>(c);
+        if (b >= '0' && b <= '9') t.of[c] = Numeric;
+        else if (isAlphanumericByte(b)) t.of[c] = Alphanumeric;
+        else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEB)) t.of[c] = kPairDecides;
+        else t.of[c] = Byte;
+    }
+    return t;
+}
+
+constexpr ByteClasses kByteClasses = makeByteClasses();
 
 int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
 
@@ -122,6 +144,9 @@ int runPass(QrWorkspace &ws, int group) {
             if (++open == 3) open = resolveTriple(ws, group);
         }
         position += bytesOf(mode);
+        // The rest of a run of one single-byte class continues the segment.
+        if (mode != Kanji && ws.segmentCount < kSegmentLimit)
+            while (position < count && kByteClasses.of[in[position]] == mode) ++position;
     }
     s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
     s[open + 1] = QrSegment{EndOfData, 0, in + position};

@@ -8,6 +8,7 @@
 
 #include "barsize.h"
 #include "code128_text.h"
+#include "interface/workspaces.h"
 #include "support/cli_runner.h"
 #include "support/decoder.h"
 #include "support/zint_oracle.h"
@@ -75,9 +76,9 @@ TEST(Code128Text, RoundTripsAndIsNeverLongerThanZint) {
     for (const TextCase &c : kCases) {
         const code128text::Encoded encoded = code128text::encode(c.text, c.gs1);
         ASSERT_TRUE(encoded.error.empty()) << c.zintData << ": " << encoded.error;
-        const int32_t dots =
-            getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
-                            BARSIZE_CODE128, 2, 0, 0, 1);
+        const int32_t dots = barsize::api::drawBarCodeWidth(
+            encoded.data.data(), static_cast<int32_t>(encoded.data.size()), BARSIZE_CODE128, 2, 0,
+            0, 1);
         ASSERT_GT(dots, 0) << c.zintData;
         EXPECT_EQ(dots, 2 * (11 * encoded.values + 13)) << c.zintData;
         rasters.push_back(rasterFromBarRow("Code128"));
@@ -107,9 +108,9 @@ TEST(Code128Text, RandomTextsRoundTripNoLongerThanZint) {
         for (char &c : text) c = alphabet[random() % alphabet.size()];
         const code128text::Encoded encoded = code128text::encode(text, false);
         ASSERT_TRUE(encoded.error.empty()) << encoded.error;
-        const int32_t dots =
-            getBarCodeWidth(encoded.data.data(), static_cast<int32_t>(encoded.data.size()),
-                            BARSIZE_CODE128, 2, 0, 0, 1);
+        const int32_t dots = barsize::api::drawBarCodeWidth(
+            encoded.data.data(), static_cast<int32_t>(encoded.data.size()), BARSIZE_CODE128, 2, 0,
+            0, 1);
         ASSERT_EQ(dots, 2 * (11 * encoded.values + 13)) << encoded.data;
         const std::vector<std::string> theirs = zintRows("-b 20", text);
         ASSERT_FALSE(theirs.empty());

@@ -22,8 +22,8 @@ TestRaster lastRaster(const std::string &format) {
 }
 
 int32_t linearWidth(const std::string &data, int32_t symbology, int32_t moduleWidth) {
-    return getBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology, moduleWidth,
-                           0, 0, 0);
+    return barsize::api::drawBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
+                                          moduleWidth, 0, 0, 0);
 }
 
 TEST(DataBarLimitedExports, WidthsStatusesAndSymbol) {

@@ -38,7 +38,8 @@ TEST(DataBarOracle, EveryOmniFamilySymbolDecodes) {
     for (const char *item : kItems) {
         for (int code : {BARSIZE_DATABAR_OMNI, BARSIZE_DATABAR_TRUNCATED}) {
             for (int module : {1, 2, 3}) {
-                const int32_t width = getBarCodeWidth(item, 13, code, module, 0, 0, 0);
+                const int32_t width =
+                    barsize::api::drawBarCodeWidth(item, 13, code, module, 0, 0, 0);
                 ASSERT_EQ(width, 96 * module) << item;
                 rasters.push_back(lastLinearRaster("DataBar"));
                 expected.push_back(withCheckDigit(item));

@@ -29,15 +29,19 @@ TEST(BarRow, AppendsAdvanceByTheirWidths) {
         {2, 1, 0xA000, 0, 3, 6},    // modules: n * w whatever the bits
         {2, 1, 0x5000, 0, 5, 10},  {5, 2, 0x30, 0x88, 0, 82},  // ITF 0 and 1: 4 wide, 6 narrow
     };
-    for (const Case &c : cases) {
-        resetBarRow(barRow, c.w);
-        int32_t end = 0;
-        if (c.kind == 0) end = appendElements(barRow, c.a, c.n);
-        if (c.kind == 1) end = appendModules(barRow, c.a, c.n);
-        if (c.kind == 2)
-            end = appendDigitPair(barRow, static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
-        EXPECT_EQ(end, c.advance) << "kind " << c.kind << " pattern " << c.a;
-        EXPECT_EQ(barRow.position, c.advance);
+    // A painting row and a counting one advance alike.
+    for (const bool paint : {true, false}) {
+        for (const Case &c : cases) {
+            resetBarRow(barRow, c.w, paint);
+            int32_t end = 0;
+            if (c.kind == 0) end = appendElements(barRow, c.a, c.n);
+            if (c.kind == 1) end = appendModules(barRow, c.a, c.n);
+            if (c.kind == 2)
+                end = appendDigitPair(barRow, static_cast<uint8_t>(c.a), static_cast<uint8_t>(c.b));
+            EXPECT_EQ(end, c.advance) << "kind " << c.kind << " pattern " << c.a << " " << paint;
+            EXPECT_EQ(barRow.position, c.advance);
+            finishBarRow(barRow);
+        }
     }
 }
 
@@ -48,7 +52,7 @@ std::string paintedDots() {
 }
 
 TEST(BarRow, PaintsBarsAndLeavesSpaces) {
-    resetBarRow(barRow, 2);
+    resetBarRow(barRow, 2, true);
     appendElements(barRow, 0x4000, 3);    // narrow bar, wide space, narrow bar
     appendModules8(barRow, 0xA0, 3);      // bar, space, bar
     appendDigitPair(barRow, 0x80, 0x00);  // wide bar first, then narrow elements
@@ -71,22 +75,30 @@ TEST(BarRow, PaintsBarsAndLeavesSpaces) {
               "00");
 }
 
-TEST(BarRow, ResetClearsThePreviousSymbol) {
-    resetBarRow(barRow, 6);
+TEST(BarRow, ResetClearsThePreviousPaintedSymbolAcrossCountingOnes) {
+    resetBarRow(barRow, 6, true);
     appendModules(barRow, 0xFFFF, 16);
-    resetBarRow(barRow, 2);
+    finishBarRow(barRow);
+    // A shorter counting symbol in between paints nothing and clears nothing.
+    resetBarRow(barRow, 2, false);
+    appendModules(barRow, 0xFFFF, 4);
+    finishBarRow(barRow);
+    resetBarRow(barRow, 2, true);
     appendModules(barRow, 0x0000, 16);
-    EXPECT_EQ(paintedDots(), std::string(32, '0'));
+    appendModules(barRow, 0x0000, 16);
+    EXPECT_EQ(paintedDots(), std::string(64, '0'));
 }
 
 TEST(BarRow, CountsBeyondThePaintedImageWithoutWriting) {
-    resetBarRow(barRow, 6);
+    resetBarRow(barRow, 6, true);
     for (int i = 0; i < kBarRowMaxDots / 96 + 10; ++i) appendModules(barRow, 0xFFFF, 16);
     EXPECT_GT(barRow.position, kBarRowMaxDots);
     EXPECT_TRUE(barRowDot(barRow, kBarRowMaxDots - 1));
     EXPECT_FALSE(barRowDot(barRow, kBarRowMaxDots));
-    resetBarRow(barRow, 2);
+    finishBarRow(barRow);
+    resetBarRow(barRow, 2, true);
     EXPECT_EQ(barRow.position, 0);
+    EXPECT_FALSE(barRowDot(barRow, 0));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "barsize.h"
+#include "interface/workspaces.h"
 #include "support/decoder.h"
 
 namespace barsize::test {
@@ -115,8 +116,8 @@ TEST(LinearDecode, EverySymbologyReadsBackItsData) {
     const std::vector<DecodeCase> &cases = decodeCases();
     std::vector<TestRaster> rasters;
     for (const DecodeCase &c : cases) {
-        const int32_t width = getBarCodeWidth(c.data.data(), static_cast<int32_t>(c.data.size()),
-                                              c.symbology, 2, 0, 0, 1);
+        const int32_t width = barsize::api::drawBarCodeWidth(
+            c.data.data(), static_cast<int32_t>(c.data.size()), c.symbology, 2, 0, 0, 1);
         ASSERT_GT(width, 0) << c.name;
         rasters.push_back(rasterFromBarRow(c.format));
         ASSERT_EQ(rasters.back().width, width) << c.name;

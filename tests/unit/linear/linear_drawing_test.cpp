@@ -118,7 +118,7 @@ TEST(LinearDrawing, DrawnAsWideAsReportedAndElementForElementAsZint) {
             for (int &r : expected) r = r == narrow ? 1 : 2;
         }
         for (int32_t w = 2; w <= 6; ++w) {
-            const int32_t width = getBarCodeWidth(
+            const int32_t width = barsize::api::drawBarCodeWidth(
                 c.data.data(), static_cast<int32_t>(c.data.size()), c.symbology, w, 0, 0, 1);
             ASSERT_GT(width, 0) << c.data;
             ASSERT_EQ(barsize::api::linearWorkspace().barRow.position, width)

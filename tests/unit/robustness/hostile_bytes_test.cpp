@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "call_cases.h"
+#include "interface/workspaces.h"
 #include "support/decoder.h"
 
 namespace barsize::test {
@@ -157,8 +158,14 @@ CallAnswer runExact(const ByteCase &c, const std::string &data, std::vector<Test
     const int32_t length = static_cast<int32_t>(data.size());
     if (c.call.kind == CallKind::Linear) {
         CallAnswer answer = runUnlockedWith(c.call, copy.bytes.get(), length);
-        if (answer.result >= 0 && pictures != nullptr)
+        if (answer.result >= 0 && pictures != nullptr) {
+            // Drawn again from the same copy, through the drawing call.
+            const int32_t *a = c.call.linearArgs;
+            EXPECT_EQ(api::drawBarCodeWidth(copy.bytes.get(), length, c.call.symbology, a[0], a[1],
+                                            a[2], a[3]),
+                      answer.result);
             pictures->push_back(rasterFromBarRow(c.format));
+        }
         return answer;
     }
     CallAnswer answer;
