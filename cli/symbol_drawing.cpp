@@ -87,9 +87,9 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
     for (int y = 0; y < barHeight; ++y)
         for (int x = 0; x < bars; ++x)
             if (drawn.picture.dark[static_cast<size_t>(y) * bars + x]) canvas.set(x, barsTop + y);
-    // With the text below, a guard bar reaches down only beside the characters,
-    // never through one: the cells are spread evenly over the bars, so one of
-    // them can fall on a guard.
+    // With the text below, a guard bar reaches down through the gap and then
+    // only beside the characters, never through one: the cells are spread
+    // evenly over the bars, so one of them can fall on a guard.
     std::vector<char> underText(static_cast<size_t>(canvas.width), 0);
     if (below)
         for (int left : lefts)
@@ -97,8 +97,10 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
                 underText[static_cast<size_t>(x)] = 1;
     for (const auto &range : layout.longBars)
         for (int x = range.first * moduleWidth; x < range.second * moduleWidth && x < bars; ++x)
-            if (drawn.picture.dark[static_cast<size_t>(x)] && !underText[static_cast<size_t>(x)])
-                for (int y = 0; y < guardReach; ++y) canvas.set(x, barsTop + barHeight + y);
+            if (drawn.picture.dark[static_cast<size_t>(x)])
+                for (int y = 0; y < guardReach && (y < kGap || !underText[static_cast<size_t>(x)]);
+                     ++y)
+                    canvas.set(x, barsTop + barHeight + y);
     if (above) hri::drawText(canvas, layout.text, lefts, 0, cell);
     if (below) hri::drawText(canvas, layout.text, lefts, barsTop + barHeight + kGap, cell);
 

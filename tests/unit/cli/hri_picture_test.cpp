@@ -55,8 +55,10 @@ TEST(HriPicture, TextWhereMeasuredGuardsBelowAndItScans) {
     // the others; a data bar in the left half stops with them.
     const TestRaster &upcA = rasters[0];
     const int justBelow = 61;
-    EXPECT_TRUE(anyDark(upcA, 0, 2, justBelow, justBelow + 1));      // start guard
-    EXPECT_TRUE(anyDark(upcA, 90, 100, justBelow, justBelow + 1));   // centre guard
+    EXPECT_TRUE(anyDark(upcA, 0, 2, justBelow, justBelow + 1));     // start guard
+    EXPECT_TRUE(anyDark(upcA, 90, 100, justBelow, justBelow + 1));  // centre guard
+    // ...which stops there: the digit '6' falls on it, and no guard runs through a character.
+    EXPECT_FALSE(anyDark(upcA, 90, 100, justBelow + 1, justBelow + 2));
     EXPECT_TRUE(anyDark(upcA, 186, 190, justBelow, justBelow + 1));  // end guard
     EXPECT_FALSE(anyDark(upcA, 22, 88, justBelow, justBelow + 1));   // data bars end at 60
     EXPECT_TRUE(anyDark(upcA, 22, 88, justBelow + 2, upcA.height));  // the text under them
