@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "databar/databar.h"
+#include "databar/limited.h"
+#include "databar/omni_symbols.h"
 
 namespace barsize::databar {
 
@@ -54,6 +56,26 @@ int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
     return 0;
 }
 
+// The sizing pass of 13 valid digits without the job and the engine: the
+// size depends on the module width alone, and for Limited on whether the
+// value fits. The size is left in r as the sizing pass leaves it.
+Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWidth,
+                   DataBarRequest &r, int32_t &width) {
+    r = DataBarRequest{};
+    r.symbolType = symbolType;
+    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
+    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    if (symbolType == kTypeLimited) {
+        if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != 0)
+            return Status::DataBarFailed;
+    } else {
+        sizeOmniSymbol(r);
+    }
+    if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return Status::DataBarFailed;
+    width = r.symbolWidth;
+    return Status::Ok;
+}
+
 // Both linear entries: the checks, then the sizing pass alone or both passes.
 Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws, bool draw,
                         int32_t &width) {
@@ -74,11 +96,14 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
     if (expanded && static_cast<uint32_t>(length) > kMaxExpandedLinearBytes)
         return Status::DataBarTooLong;
 
+    if (!expanded && !allDigits(data.bytes, kItemDigits)) return Status::DataBarDigits;
+    if (!expanded && !draw)
+        return measureItem(symbolType, data.bytes, params.moduleWidth, ws.request, width);
+
     DataBarJob &job = ws.linearJob;
     resetJob(job, kLinearPrintableWidth, static_cast<int32_t>(kMaxExpandedLinearBytes));
     job.symbolType = symbolType;
     if (!expanded) {
-        if (!allDigits(data.bytes, kItemDigits)) return Status::DataBarDigits;
         storeData(job, reinterpret_cast<const char *>(data.bytes), kItemDigits);
     } else {
         if (!convertElementString(data.bytes, static_cast<uint32_t>(length), ws.converted))

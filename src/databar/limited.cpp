@@ -55,6 +55,14 @@ int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements) {
     return 0;
 }
 
+int32_t sizeLimitedSymbol(const char *digits13, DataBarRequest &request) {
+    const int32_t status = checkLimitedValue(digits13);
+    if (status != 0) return status;
+    const int64_t module = request.pixelsPerModule;
+    setSymbolSize(request, kLimitedModules * module, int64_t{request.rowHeight} * module);
+    return 0;
+}
+
 void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     int32_t length = 0;
     while (engine.workData[length] != 0) ++length;
@@ -70,14 +78,12 @@ void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     }
     // The size depends only on whether the value fits; the elements are
     // worked out for drawing.
-    const int32_t status = checkLimitedValue(digits);
+    const int32_t status = sizeLimitedSymbol(digits, request);
     if (status != 0) {
         engine.status = status;
         return;
     }
-
     const int64_t module = request.pixelsPerModule;
-    setSymbolSize(request, kLimitedModules * module, int64_t{request.rowHeight} * module);
     if (!beginDrawing(engine, request)) return;
     LimitedElements elements{};
     encodeLimitedElements(digits, elements);

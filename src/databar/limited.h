@@ -21,6 +21,10 @@ int32_t checkLimitedValue(const char *digits13);
 
 int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements);
 
+// Sets the size of a symbol of the 13 digits from the request's module and
+// row height: 0, or checkLimitedValue's status with the size left alone.
+int32_t sizeLimitedSymbol(const char *digits13, DataBarRequest &request);
+
 void buildLimitedSymbol(EngineState &engine, DataBarRequest &request);
 
 }  // namespace barsize::databar

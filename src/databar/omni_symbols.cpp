@@ -120,13 +120,18 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
     return engine.stackedSeparator;
 }
 
-void buildOmniSymbol(EngineState &engine, DataBarRequest &request) {
-    if (!checkData(engine)) return;
+int64_t sizeOmniSymbol(DataBarRequest &request) {
     const int32_t minimum =
         request.symbolType == kTypeOmni ? kMinOmniRowHeight : kMinTruncatedRowHeight;
     const int64_t module = request.pixelsPerModule;
     const int64_t height = (request.rowHeight > minimum ? request.rowHeight : minimum) * module;
     setSymbolSize(request, kRowModules * module, height);
+    return height;
+}
+
+void buildOmniSymbol(EngineState &engine, DataBarRequest &request) {
+    if (!checkData(engine)) return;
+    const int64_t height = sizeOmniSymbol(request);
     if (!beginDrawing(engine, request)) return;
     const OmniElements elements = encodeOmniElements(engine.workData);
     const ElementRow row = makeRow(elements.widths, kOmniElementCount, true, height);

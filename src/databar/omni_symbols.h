@@ -8,6 +8,10 @@
 
 namespace barsize::databar {
 
+// The size of a type 1 or 2 symbol from the request's type, module and row
+// height alone; returns its height in lines.
+int64_t sizeOmniSymbol(DataBarRequest &request);
+
 void buildOmniSymbol(EngineState &engine, DataBarRequest &request);         // types 1 and 2
 void buildStackedSymbol(EngineState &engine, DataBarRequest &request);      // type 3
 void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);  // type 4

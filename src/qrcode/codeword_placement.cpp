@@ -7,43 +7,151 @@ namespace barsize::qrcode {
 
 namespace {
 
+// For a pair of columns in one row: index (free << 2) | next, where free has
+// bit 1 for the right module free and bit 0 for the left one, and next holds
+// the next two codeword bits (the first in bit 1). Bits 0-1 of the entry are
+// the modules' dark bits (right in bit 1), bits 2-3 how many bits they take.
+constexpr uint8_t kPairStep[16] = {
+    0x0, 0x0, 0x0, 0x0,  // neither module free
+    0x4, 0x4, 0x5, 0x5,  // left only: the first bit
+    0x4, 0x4, 0x6, 0x6,  // right only: the first bit
+    0x8, 0x9, 0xA, 0xB,  // both: right then left
+};
+
+// The codeword bits not yet placed, next one in bit 63; past the last
+// codeword only 0 bits follow, which leave the remaining modules light.
+struct BitSource {
+    const uint8_t *codewords;
+    int total;
+    int next;
+    uint64_t window;
+    int available;
+};
+
+inline void refill(BitSource &s) {
+    if (s.available >= 2) return;
+    while (s.available <= 56 && s.next < s.total) {
+        s.window |= uint64_t{s.codewords[s.next++]} << (56 - s.available);
+        s.available += 8;
+    }
+    if (s.available < 2) s.available = 64;  // only 0 bits are left
+}
+
+// One column pair: bits shift + 1 (right) and shift (left) of the two plane
+// bytes from byte on, lower byte first.
+struct ColumnPair {
+    int byte;
+    int shift;
+};
+
+// count rows from row on (step delta) where both modules are data modules.
+inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
+                          BitSource &s) {
+    for (int i = 0; i < count; ++i, row += delta) {
+        refill(s);
+        const unsigned bits = static_cast<unsigned>(s.window >> 62) << pair.shift;
+        uint8_t *dark = ws.darkPlane[row] + pair.byte;
+        dark[0] = static_cast<uint8_t>(dark[0] | bits);
+        dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
+        s.window <<= 2;
+        s.available -= 2;
+    }
+}
+
+// count rows from row on where either module may be a function module.
+inline void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
+                             BitSource &s) {
+    for (int i = 0; i < count; ++i, row += delta) {
+        refill(s);
+        const uint8_t *area = ws.dataAreaPlane[row] + pair.byte;
+        const unsigned free = ((area[0] | (unsigned{area[1]} << 8)) >> pair.shift) & 3u;
+        const unsigned entry = kPairStep[(free << 2) | static_cast<unsigned>(s.window >> 62)];
+        const unsigned bits = (entry & 3u) << pair.shift;
+        uint8_t *dark = ws.darkPlane[row] + pair.byte;
+        dark[0] = static_cast<uint8_t>(dark[0] | bits);
+        dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
+        s.window <<= entry >> 2;
+        s.available -= static_cast<int>(entry >> 2);
+    }
+}
+
+// Rows, first to last, where a column pair may meet function modules, as
+// ascending, disjoint, non-adjacent spans. A superset: these rows are placed
+// module by module from the data area. Every pair meets the finder, format
+// and timing rows (0 to 8 and the last eight) and the lower version
+// information; a pair that crosses an alignment pattern's columns also
+// meets every alignment row.
+constexpr int kMaxSpans = 2 + kMaxAlignmentCentres;
+
+struct RowSpans {
+    int count;
+    int first[kMaxSpans];
+    int last[kMaxSpans];
+};
+
+// Adds rows first to last, merging the spans it meets or touches (all of
+// them at the end of the list).
+void addSpan(RowSpans &spans, int first, int last) {
+    while (spans.count > 0 && first <= spans.last[spans.count - 1] + 1) {
+        const int k = --spans.count;
+        if (spans.first[k] < first) first = spans.first[k];
+        if (spans.last[k] > last) last = spans.last[k];
+    }
+    spans.first[spans.count] = first;
+    spans.last[spans.count] = last;
+    ++spans.count;
+}
+
+void model2Spans(int versionIndex, int n, bool alignment, RowSpans &spans) {
+    spans.count = 0;
+    addSpan(spans, 0, 8);
+    const uint8_t *centres = kAlignmentCentres[versionIndex];
+    if (alignment)
+        for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i)
+            addSpan(spans, centres[i] - 2, centres[i] + 2);
+    addSpan(spans, versionIndex >= 6 ? n - 11 : n - 8, n - 1);
+}
+
+// Whether columns c - 1 and c cross an alignment pattern's columns.
+bool crossesAlignment(int versionIndex, int c) {
+    const uint8_t *centres = kAlignmentCentres[versionIndex];
+    for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i)
+        if (c - 1 <= centres[i] + 2 && c >= centres[i] - 2) return true;
+    return false;
+}
+
 void placeModel2(QrWorkspace &ws) {
     interleaveCodewords(ws);
     const int n = ws.moduleCount;
-    const int total = versionRow(Model2, ws.versionIndex).totalCodewords;
-    const uint8_t *codewords = ws.interleaved;
-    // The codeword bits not yet placed, next one in bit 63; past the last
-    // codeword only 0 bits follow, which leave the remaining modules light.
-    uint64_t window = 0;
-    int available = 0;
-    int nextByte = 0;
+    const int v = ws.versionIndex;
+    BitSource s{ws.interleaved, versionRow(Model2, v).totalCodewords, 0, 0, 0};
+    RowSpans plain, aligned;
+    model2Spans(v, n, false, plain);
+    model2Spans(v, n, true, aligned);
     bool upward = true;
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
-        // The pair of columns, right one first: byte and bit within a plane row.
-        const int byte0 = right >> 3, shift0 = right & 7;
-        const int byte1 = (right - 1) >> 3, shift1 = (right - 1) & 7;
-        for (int step = 0; step < n; ++step) {
-            if (available < 2) {
-                while (available <= 56 && nextByte < total) {
-                    window |= uint64_t{codewords[nextByte++]} << (56 - available);
-                    available += 8;
+        const ColumnPair pair{(right - 1) >> 3, (right - 1) & 7};
+        const RowSpans &spans = crossesAlignment(v, right) ? aligned : plain;
+        // Spans begin at row 0 and end at row n - 1; free rows lie between.
+        if (upward) {
+            for (int k = spans.count - 1; k >= 0; --k) {
+                const int first = spans.first[k], last = spans.last[k];
+                placeCheckedRows(ws, pair, last, -1, last - first + 1, s);
+                if (k > 0) {
+                    const int below = spans.last[k - 1];
+                    placeFreeRows(ws, pair, first - 1, -1, first - 1 - below, s);
                 }
-                if (available < 2) available = 64;  // only 0 bits are left
             }
-            const int row = upward ? n - 1 - step : step;
-            const uint8_t *area = ws.dataAreaPlane[row];
-            uint8_t *dark = ws.darkPlane[row];
-            const unsigned take0 = (area[byte0] >> shift0) & 1u;
-            dark[byte0] = static_cast<uint8_t>(
-                dark[byte0] | ((static_cast<unsigned>(window >> 63) & take0) << shift0));
-            window <<= take0;
-            available -= static_cast<int>(take0);
-            const unsigned take1 = (area[byte1] >> shift1) & 1u;
-            dark[byte1] = static_cast<uint8_t>(
-                dark[byte1] | ((static_cast<unsigned>(window >> 63) & take1) << shift1));
-            window <<= take1;
-            available -= static_cast<int>(take1);
+        } else {
+            for (int k = 0; k < spans.count; ++k) {
+                const int first = spans.first[k], last = spans.last[k];
+                placeCheckedRows(ws, pair, first, 1, last - first + 1, s);
+                if (k + 1 < spans.count) {
+                    const int above = spans.first[k + 1];
+                    placeFreeRows(ws, pair, last + 1, 1, above - 1 - last, s);
+                }
+            }
         }
         upward = !upward;
     }

@@ -42,32 +42,70 @@ namespace {
 
 constexpr int kRowWords = kRemainderRowWords;
 
+// The rows of one generator, the first (ecCount + 7) / 8 words of each: rows
+// of the single-bit values from the logarithms, every other row the XOR of
+// two smaller ones (multiplication is linear).
 void buildRemainderTable(RemainderTable &t, int ecCount) {
-    std::memset(t.row, 0, sizeof t.row);
+    const int words = (ecCount + 7) / 8;
     const uint16_t *g = kGenerators.exponents[ecCount];
-    // Rows of the single-bit values from the logarithms, every other row as
-    // the XOR of two smaller ones (multiplication is linear).
+    for (int w = 0; w < words; ++w) t.row[0][w] = 0;
     for (int bit = 0; bit < 8; ++bit) {
-        uint8_t *bytes = reinterpret_cast<uint8_t *>(t.row[1 << bit]);
+        uint64_t *row = t.row[1 << bit];
+        for (int w = 0; w < words; ++w) row[w] = 0;
+        uint8_t *bytes = reinterpret_cast<uint8_t *>(row);
         for (int j = 0; j < ecCount; ++j)
             bytes[j] = g[j] == 256 ? 0 : kGalois.power[(g[j] + bit) % 255];
     }
     for (int x = 3; x < 256; ++x) {
         const int low = x & -x;
         if (low == x) continue;
-        for (int w = 0; w < kRowWords; ++w) t.row[x][w] = t.row[low][w] ^ t.row[x ^ low][w];
+        for (int w = 0; w < words; ++w) t.row[x][w] = t.row[low][w] ^ t.row[x ^ low][w];
     }
     t.ecCount = ecCount;
 }
 
+// The remainder one codeword at a time through the logarithms: cheaper than
+// building the rows when the blocks are short.
+void divideByLogarithms(const uint8_t *data, int length, int ecCount, uint8_t *out) {
+    const uint16_t *g = kGenerators.exponents[ecCount];
+    uint8_t remainder[kMaxEcPerBlock + 1] = {};
+    for (int i = 0; i < length; ++i) {
+        const uint8_t factor = static_cast<uint8_t>(data[i] ^ remainder[0]);
+        std::memmove(remainder, remainder + 1, static_cast<size_t>(ecCount));
+        remainder[ecCount] = 0;
+        if (factor == 0) continue;
+        const unsigned log = kGalois.logarithm[factor];
+        for (int j = 0; j < ecCount; ++j) {
+            if (g[j] == 256) continue;
+            const unsigned sum = log + g[j];
+            remainder[j] =
+                static_cast<uint8_t>(remainder[j] ^ kGalois.power[sum >= 255 ? sum - 255 : sum]);
+        }
+    }
+    std::memcpy(out, remainder, static_cast<size_t>(ecCount));
+}
+
+// Rough instruction counts of the two ways for D data codewords in blocks
+// of E error-correction codewords: a multiplication per data codeword and E,
+// or the 248 composed rows and a row of words per data codeword.
+bool buildsRows(int dataCodewords, int ecCount) {
+    const int words = (ecCount + 7) / 8;
+    const int byLogarithms = 7 * dataCodewords * ecCount;
+    const int byRows = 8 * 8 * ecCount + 4 * 248 * words + 6 * dataCodewords * words;
+    return byRows < byLogarithms;
+}
+
 }  // namespace
 
-void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount,
-                           uint8_t *out) {
+void computeBlockRemainder(const RemainderTable &table, const uint8_t *data, int length,
+                           int ecCount, uint8_t *out) {
     // Room for a whole padded row past the last data codeword.
     uint8_t work[kMaxBlockData + 8 * kRowWords + 8];
     if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
-    if (table.ecCount != ecCount) buildRemainderTable(table, ecCount);
+    if (table.ecCount != ecCount) {
+        divideByLogarithms(data, length, ecCount, out);
+        return;
+    }
     const int words = (ecCount + 7) / 8;
     std::memcpy(work, data, static_cast<size_t>(length));
     std::memset(work + length, 0, sizeof work - static_cast<size_t>(length));
@@ -89,6 +127,11 @@ void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int lengt
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
+    // The rows are built afresh by every call that uses them.
+    ws.remainders.ecCount = 0;
+    if (l.ecPerBlock >= 1 && l.ecPerBlock <= kMaxEcPerBlock &&
+        buildsRows(l.dataCodewords, l.ecPerBlock))
+        buildRemainderTable(ws.remainders, l.ecPerBlock);
     for (int b = 0; b < l.blocks; ++b)
         computeBlockRemainder(ws.remainders, stream + blockStart(l, b), blockLength(l, b),
                               l.ecPerBlock, stream + l.dataCodewords + b * l.ecPerBlock);

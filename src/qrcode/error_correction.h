@@ -20,9 +20,10 @@ struct QrBlockLayout {
 
 QrBlockLayout blockLayout(QrWorkspace &ws);
 
-// The E error-correction codewords of `length` data codewords.
-void computeBlockRemainder(RemainderTable &table, const uint8_t *data, int length, int ecCount,
-                           uint8_t *out);
+// The E error-correction codewords of `length` data codewords: through the
+// table's rows when they belong to this E, else through the logarithms.
+void computeBlockRemainder(const RemainderTable &table, const uint8_t *data, int length,
+                           int ecCount, uint8_t *out);
 
 // Writes every block's error-correction codewords behind the data in
 // ws.dataStream (and Model 1's leftover codewords after them).

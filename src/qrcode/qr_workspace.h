@@ -49,11 +49,12 @@ struct QrBlock {
 
 // The generator's coefficients multiplied by every byte value, so that one
 // division step is a row of XORs, eight bytes at a time; rows are padded with
-// zeros to whole words. Built for one generator and kept while it serves.
+// zeros to whole words. Built for the call's generator by the calls whose
+// blocks are long enough to repay it; nothing of it outlives the call.
 constexpr int kRemainderRowWords = (kMaxEcPerBlock + 7) / 8;
 
 struct RemainderTable {
-    int ecCount;  // the generator the rows belong to; 0 = none yet
+    int ecCount;  // the generator the rows belong to; 0 = none in this call
     uint64_t row[256][kRemainderRowWords];
 };
 

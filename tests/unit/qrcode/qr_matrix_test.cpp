@@ -68,6 +68,43 @@ TEST(QrMatrix, Model2AlignmentAndVersionInformation) {
     EXPECT_TRUE(isAlignmentPattern(28, 6));
 }
 
+// Model 2's zigzag placed module by module, against the placement's
+// pattern-aware column pairs, in every version and level.
+TEST(QrMatrix, Model2PlacementFollowsTheZigzagInEveryVersion) {
+    static uint8_t expected[kMaxModules][kPlaneBytes];
+    for (int version = 1; version <= 40; ++version) {
+        for (int level = 0; level < 4; ++level) {
+            drawPatterns(Model2, version);
+            testSpace.level = static_cast<uint8_t>(level);
+            const int total = versionRow(Model2, version - 1).totalCodewords;
+            for (int i = 0; i < total; ++i)
+                testSpace.dataStream[i] = static_cast<uint8_t>(i * 167 + version * 29 + level);
+            std::copy(&testSpace.darkPlane[0][0], &testSpace.darkPlane[0][0] + sizeof expected,
+                      &expected[0][0]);
+            placeCodewords(testSpace);
+            const int n = testSpace.moduleCount;
+            int bit = 0;
+            for (int right = n - 1, pair = 0; right >= 1; right -= 2, ++pair) {
+                if (right == 6) right = 5;
+                for (int step = 0; step < n; ++step) {
+                    const int r = pair % 2 == 0 ? n - 1 - step : step;
+                    for (int c : {right, right - 1}) {
+                        if (!data(r, c)) continue;
+                        const int byte = bit / 8;
+                        if (byte < total && (testSpace.interleaved[byte] >> (7 - bit % 8)) & 1)
+                            setPlaneBit(expected, r, c);
+                        ++bit;
+                    }
+                }
+            }
+            for (int r = 0; r < n; ++r)
+                ASSERT_TRUE(
+                    std::equal(expected[r], expected[r] + kPlaneBytes, testSpace.darkPlane[r]))
+                    << "v" << version << " level " << level << " row " << r;
+        }
+    }
+}
+
 TEST(QrMatrix, Model1CornerBlockAndExtensionPatterns) {
     struct Case {
         int version;
