@@ -171,29 +171,6 @@ QrMode classifyCharacter(const uint8_t *data, int position, int count) {
     return Byte;
 }
 
-QrMode mergedMode(QrMode a, QrMode b) {
-    const QrMode larger = a > b ? a : b;
-    return (larger == Kanji && a != b) ? Byte : larger;
-}
-
-int segmentDataBits(QrMode mode, int length) {
-    switch (mode) {
-        case Numeric: {
-            static const int kTail[3] = {0, 4, 7};
-            return 10 * (length / 3) + kTail[length % 3];
-        }
-        case Alphanumeric: return 11 * (length / 2) + 6 * (length % 2);
-        case Byte: return 8 * length;
-        case Kanji: return 13 * ((length + 1) / 2);
-        default: return 0;
-    }
-}
-
-int segmentBits(QrMode mode, int length, int group) {
-    if (mode == EndOfData) return 0;
-    return 4 + kCountBits[mode][group] + segmentDataBits(mode, length);
-}
-
 void analyseData(QrWorkspace &ws) {
     ws.versionIndex = 0;
     for (int pass = 1;; ++pass) {
