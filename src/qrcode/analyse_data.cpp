@@ -4,6 +4,9 @@
 // scan is repeated with the count indicator widths of the version it
 // arrives at, four passes at most.
 #include "qrcode/analyse_data.h"
+
+#include <cstring>
+
 #include "qrcode/data_stream.h"
 
 namespace barsize::qrcode {
@@ -47,6 +50,14 @@ constexpr ByteClasses makeByteClasses() {
 }
 
 constexpr ByteClasses kByteClasses = makeByteClasses();
+
+// Whether all eight bytes of word are digits: high half-bytes 3, low ones 9
+// at most (adding 6 carries nothing out of a byte).
+inline bool eightDigits(uint64_t word) {
+    constexpr uint64_t kLow = 0x0F0F0F0F0F0F0F0Full, kHigh = 0xF0F0F0F0F0F0F0F0ull;
+    return (word & kHigh) == 0x3030303030303030ull &&
+           (((word & kLow) + 0x0606060606060606ull) & kHigh) == 0;
+}
 
 int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
 
@@ -145,8 +156,17 @@ int runPass(QrWorkspace &ws, int group) {
         }
         position += bytesOf(mode);
         // The rest of a run of one single-byte class continues the segment.
-        if (mode != Kanji && ws.segmentCount < kSegmentLimit)
+        if (mode != Kanji && ws.segmentCount < kSegmentLimit) {
+            if (mode == Numeric) {
+                uint64_t word;
+                while (position + 8 <= count) {
+                    std::memcpy(&word, in + position, sizeof word);
+                    if (!eightDigits(word)) break;
+                    position += 8;
+                }
+            }
             while (position < count && kByteClasses.of[in[position]] == mode) ++position;
+        }
     }
     s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
     s[open + 1] = QrSegment{EndOfData, 0, in + position};
@@ -169,29 +189,6 @@ QrMode classifyCharacter(const uint8_t *data, int position, int count) {
         if (lead && d >= 0x40 && d <= 0xFC && d != 0x7F) return Kanji;
     }
     return Byte;
-}
-
-QrMode mergedMode(QrMode a, QrMode b) {
-    const QrMode larger = a > b ? a : b;
-    return (larger == Kanji && a != b) ? Byte : larger;
-}
-
-int segmentDataBits(QrMode mode, int length) {
-    switch (mode) {
-        case Numeric: {
-            static const int kTail[3] = {0, 4, 7};
-            return 10 * (length / 3) + kTail[length % 3];
-        }
-        case Alphanumeric: return 11 * (length / 2) + 6 * (length % 2);
-        case Byte: return 8 * length;
-        case Kanji: return 13 * ((length + 1) / 2);
-        default: return 0;
-    }
-}
-
-int segmentBits(QrMode mode, int length, int group) {
-    if (mode == EndOfData) return 0;
-    return 4 + kCountBits[mode][group] + segmentDataBits(mode, length);
 }
 
 void analyseData(QrWorkspace &ws) {

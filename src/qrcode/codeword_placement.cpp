@@ -37,6 +37,15 @@ inline void refill(BitSource &s) {
     if (s.available < 2) s.available = 64;  // only 0 bits are left
 }
 
+// Refills the window and returns how many of count rows it covers at two
+// bits a row: refill would do nothing before any of them, so the rows run
+// without it.
+inline int batchRows(BitSource &s, int count) {
+    refill(s);
+    const int rows = s.available / 2;
+    return rows < count ? rows : count;
+}
+
 // One column pair: bits shift + 1 (right) and shift (left) of the two plane
 // bytes from byte on, lower byte first.
 struct ColumnPair {
@@ -47,14 +56,19 @@ struct ColumnPair {
 // count rows from row on (step delta) where both modules are data modules.
 inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
                           BitSource &s) {
-    for (int i = 0; i < count; ++i, row += delta) {
-        refill(s);
-        const unsigned bits = static_cast<unsigned>(s.window >> 62) << pair.shift;
-        uint8_t *dark = ws.darkPlane[row] + pair.byte;
-        dark[0] = static_cast<uint8_t>(dark[0] | bits);
-        dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
-        s.window <<= 2;
-        s.available -= 2;
+    while (count > 0) {
+        const int rows = batchRows(s, count);
+        uint64_t window = s.window;
+        for (int i = 0; i < rows; ++i, row += delta) {
+            const unsigned bits = static_cast<unsigned>(window >> 62) << pair.shift;
+            uint8_t *dark = ws.darkPlane[row] + pair.byte;
+            dark[0] = static_cast<uint8_t>(dark[0] | bits);
+            dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
+            window <<= 2;
+        }
+        s.window = window;
+        s.available -= 2 * rows;
+        count -= rows;
     }
 }
 

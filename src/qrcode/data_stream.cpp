@@ -68,6 +68,18 @@ void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
             if (n - i == 1) putBits(ws, w, alphanumericValue(t[i]), 6);
             break;
         case Byte:
+            if (w.bytes + n <= kStreamBytes) {
+                // Fewer than eight bits wait after every flush, so each byte
+                // of data completes exactly one stream byte.
+                uint32_t accumulator = w.accumulator;
+                uint8_t *out = ws.dataStream + w.bytes;
+                for (; i < n; ++i) {
+                    accumulator = (accumulator << 8) | t[i];
+                    out[i] = static_cast<uint8_t>(accumulator >> w.pendingBits);
+                }
+                w.accumulator = accumulator;
+                w.bytes += n;
+            }
             for (; i < n; ++i) putBits(ws, w, t[i], 8);
             break;
         case Kanji:
