@@ -4,24 +4,9 @@
 
 namespace barsize::databar {
 
-void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) {
+void writeBitsByBytes(ExpandedBitStream &stream, int32_t count, uint32_t value) {
     // A byte's worth of bits at a time; bits past the buffer are counted only.
     static_assert(kExpandedStreamBits % 8 == 0, "the buffer ends on a byte");
-    const int32_t start = stream.bitCount;
-    if (count >= 1 && count <= 24 && start >= 0 && start + 32 <= kExpandedStreamBits) {
-        // Inside the buffer: the bits in one 32-bit window at once.
-        uint8_t *p = stream.bytes + (start >> 3);
-        const int32_t shift = 32 - (start & 7) - count;
-        const uint32_t mask = ((1u << count) - 1) << shift;
-        uint32_t word = uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-        word = (word & ~mask) | ((value << shift) & mask);
-        p[0] = static_cast<uint8_t>(word >> 24);
-        p[1] = static_cast<uint8_t>(word >> 16);
-        p[2] = static_cast<uint8_t>(word >> 8);
-        p[3] = static_cast<uint8_t>(word);
-        stream.bitCount = start + count;
-        return;
-    }
     int32_t left = count;  // bits of value still to write, the highest first
     while (left > 0) {
         const int32_t at = stream.bitCount;
