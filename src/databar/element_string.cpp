@@ -4,7 +4,7 @@ namespace barsize::databar {
 
 namespace {
 
-bool isAccepted(uint8_t c) {
+constexpr bool isAccepted(uint8_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
     switch (c) {
         case ' ':
@@ -33,6 +33,28 @@ bool isAccepted(uint8_t c) {
     }
 }
 
+enum InputKind : uint8_t { kRefused, kPlain, kBracket, kEscape, kStar };
+
+struct InputKinds {
+    uint8_t kind[256];
+};
+
+// What each input byte is: refused, copied, dropped, an escape or '*'.
+constexpr InputKinds makeInputKinds() {
+    InputKinds t{};
+    for (int c = 0; c < 256; ++c) {
+        const auto b = static_cast<uint8_t>(c);
+        if (!isAccepted(b)) t.kind[c] = kRefused;
+        else if (b == '(' || b == ')') t.kind[c] = kBracket;
+        else if (b == '{') t.kind[c] = kEscape;
+        else if (b == '*') t.kind[c] = kStar;
+        else t.kind[c] = kPlain;
+    }
+    return t;
+}
+
+constexpr InputKinds kInputKinds = makeInputKinds();
+
 // The character an escape "{c" stands for, or 0 if there is none.
 char escaped(uint8_t c) {
     switch (c) {
@@ -43,13 +65,6 @@ char escaped(uint8_t c) {
         case '{': return '{';
         default: return 0;
     }
-}
-
-bool append(ElementString &out, char c) {
-    if (out.length >= kMaxElementStringOutput) return false;
-    out.text[out.length++] = c;
-    out.text[out.length] = 0;
-    return true;
 }
 
 bool allDigits(const char *text, int32_t count) {
@@ -73,27 +88,40 @@ char gs1CheckDigit(const char *digits13) {
 }
 
 bool convertElementString(const uint8_t *text, uint32_t length, ElementString &out) {
-    out.length = 0;
-    out.text[0] = 0;
-    uint32_t end = 0;
-    while (end < length && text[end] != 0) {
-        if (!isAccepted(text[end])) return fail(out);
-        ++end;
-    }
-    for (uint32_t i = 0; i < end; ++i) {
+    // Every refusal leaves the same empty output, so one pass finds them all.
+    char *o = out.text;
+    int32_t n = 0;
+    for (uint32_t i = 0; i < length; ++i) {
         const uint8_t c = text[i];
-        if (c == '{') {
-            if (i + 1 >= end) return fail(out);
-            const char produced = escaped(text[++i]);
-            if (produced == 0 || !append(out, produced)) return fail(out);
-        } else if (c == '(' || c == ')') {
+        if (c == 0) break;
+        const uint8_t kind = kInputKinds.kind[c];
+        if (kind == kPlain) {
+            if (n >= kMaxElementStringOutput) return fail(out);
+            o[n++] = static_cast<char>(c);
+        } else if (kind == kBracket) {
             continue;
-        } else if (c == '*' && out.length == 13) {
-            if (allDigits(out.text, 13) && !append(out, gs1CheckDigit(out.text))) return fail(out);
-        } else if (!append(out, static_cast<char>(c))) {
+        } else if (kind == kEscape) {
+            if (i + 1 >= length || text[i + 1] == 0) return fail(out);
+            const char produced = escaped(text[++i]);
+            if (produced == 0 || n >= kMaxElementStringOutput) return fail(out);
+            o[n++] = produced;
+        } else if (kind == kStar) {
+            if (n == 13) {
+                if (allDigits(o, 13)) {
+                    if (n >= kMaxElementStringOutput) return fail(out);
+                    o[n] = gs1CheckDigit(o);
+                    ++n;
+                }
+            } else {
+                if (n >= kMaxElementStringOutput) return fail(out);
+                o[n++] = '*';
+            }
+        } else {
             return fail(out);
         }
     }
+    out.length = n;
+    o[n] = 0;
     return true;
 }
 

@@ -76,24 +76,33 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
 
 }  // namespace
 
-void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
+int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
     // The size depends on the number of symbol characters only: the bit
     // stream gives it, and the element widths are worked out for drawing.
     ExpandedBitStream stream;
-    const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
-                                              request.segmentsPerRow, stream);
-    if (status != 0) {
-        engine.status = status;
-        return;
-    }
+    const int32_t status =
+        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow, stream);
+    if (status != 0) return status;
     const int32_t symbolCharacters = stream.dataCharacters + 1;
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
-
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = int64_t{request.rowHeight} * module;
     setSymbolSize(request, l.rowModules * module,
                   l.rows * rowLines + int64_t{l.rows - 1} * 3 * request.separatorHeight);
+    return symbolCharacters;
+}
+
+void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
+    const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
+    if (symbolCharacters < 0) {
+        engine.status = symbolCharacters;
+        return;
+    }
     if (!beginDrawing(engine, request)) return;
+
+    const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
+    const int64_t module = request.pixelsPerModule;
+    const int64_t rowLines = int64_t{request.rowHeight} * module;
 
     ExpandedPairs pairs;
     encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);

@@ -26,4 +26,10 @@ int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPa
 
 void buildExpandedSymbol(EngineState &engine, DataBarRequest &request);
 
+// The size alone, set in request as buildExpandedSymbol sets it, from data
+// terminated by a zero byte: the bit stream reads no byte past that zero.
+// The number of symbol characters (check character included), or the bit
+// stream's negative status.
+int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request);
+
 }  // namespace barsize::databar

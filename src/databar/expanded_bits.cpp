@@ -4,7 +4,7 @@
 
 namespace barsize::databar {
 
-void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) {
+void writeBitsByBytes(ExpandedBitStream &stream, int32_t count, uint32_t value) {
     // A byte's worth of bits at a time; bits past the buffer are counted only.
     static_assert(kExpandedStreamBits % 8 == 0, "the buffer ends on a byte");
     int32_t left = count;  // bits of value still to write, the highest first
@@ -70,7 +70,11 @@ void setBit(ExpandedBitStream &stream, int32_t at, bool dark) {
 
 // Pad bits: the pattern 00100 repeated, the last group cut short.
 void writePad(ExpandedBitStream &stream, int32_t padBits) {
-    for (int32_t i = 0; i < padBits; ++i) writeBits(stream, 1, (i % 5) == 2 ? 1u : 0u);
+    constexpr uint32_t kPad20 = 0x21084;  // 00100 four times
+    for (int32_t left = padBits; left > 0; left -= 20) {
+        const int32_t take = left < 20 ? left : 20;
+        writeBits(stream, take, kPad20 >> (20 - take));
+    }
 }
 
 }  // namespace

@@ -40,9 +40,29 @@ struct ExpandedPad {
     int32_t dataCharacters;  // D
 };
 
-// Appends the low `count` (at most 16) bits of value, most significant first.
-// Bits that would pass the buffer are counted but not stored.
-void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value);
+// writeBits a byte's worth at a time, for any place in the stream.
+void writeBitsByBytes(ExpandedBitStream &stream, int32_t count, uint32_t value);
+
+// Appends the low `count` (at most 24) bits of value, most significant first.
+// Bits that would pass the buffer are counted but not stored. Inside the
+// buffer the bits go into one 32-bit window at once.
+inline void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) {
+    const int32_t start = stream.bitCount;
+    if (count < 1 || count > 24 || start < 0 || start + 32 > kExpandedStreamBits) {
+        writeBitsByBytes(stream, count, value);
+        return;
+    }
+    uint8_t *p = stream.bytes + (start >> 3);
+    const int32_t shift = 32 - (start & 7) - count;
+    const uint32_t mask = ((1u << count) - 1) << shift;
+    uint32_t word = uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+    word = (word & ~mask) | ((value << shift) & mask);
+    p[0] = static_cast<uint8_t>(word >> 24);
+    p[1] = static_cast<uint8_t>(word >> 16);
+    p[2] = static_cast<uint8_t>(word >> 8);
+    p[3] = static_cast<uint8_t>(word);
+    stream.bitCount = start + count;
+}
 
 // D and the pad for a stream of bitCount bits. D is at least 3 and never
 // leaves a lone segment in the last row of segmentsPerRow segments.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "databar/databar.h"
+#include "databar/expanded.h"
 #include "databar/limited.h"
 #include "databar/omni_symbols.h"
 
@@ -76,6 +77,29 @@ Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWid
     return Status::Ok;
 }
 
+// The width of an Expanded symbol from its converted element string, as the
+// sizing pass of a job finds it (same request fields), without copying the
+// text into the job and the engine: it is terminated, and the bit stream
+// reads nothing past its end.
+Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRequest &r,
+                       int32_t &width) {
+    r = DataBarRequest{};
+    r.symbolType = kTypeExpanded;
+    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
+    r.separatorHeight = r.pixelsPerModule;
+    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    r.secondRowHeight = r.rowHeight;
+    r.printableWidth = kLinearPrintableWidth;
+    r.dataLength = static_cast<uint32_t>(text.length);
+    r.data = text.text;
+    r.outputMode = kOutputSizeOnly;
+    r.segmentsPerRow = expandedSegmentsPerRow(r.printableWidth, r.pixelsPerModule);
+    if (sizeExpandedSymbol(text.text, r) < 0) return Status::DataBarFailed;
+    if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return Status::DataBarFailed;
+    width = r.symbolWidth;
+    return Status::Ok;
+}
+
 // Both linear entries: the checks, then the sizing pass alone or both passes.
 Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws, bool draw,
                         int32_t &width) {
@@ -108,6 +132,7 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
     } else {
         if (!convertElementString(data.bytes, static_cast<uint32_t>(length), ws.converted))
             return Status::DataBarElementString;
+        if (!draw) return measureExpanded(ws.converted, params.moduleWidth, ws.request, width);
         storeData(job, ws.converted.text, ws.converted.length);
     }
     job.moduleWidth = moduleWidthFrom(static_cast<uint32_t>(params.moduleWidth));

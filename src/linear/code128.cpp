@@ -96,6 +96,14 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
 
 int32_t measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
                        int32_t charWidth, int32_t measure) {
+    if (!barRow.paint) {
+        int32_t count = 0;
+        int32_t cells = 0;
+        const int32_t status = code128Count(data, length, count, cells);
+        if (status != 0) return status;
+        barRow.position += (11 * count + kCode128StopModules) * barRow.moduleWidth;
+        return finishLinear(barRow, cells, 11, 13, hriPosition, charWidth, measure);
+    }
     Code128Values symbol;
     const int32_t status = code128Values(data, length, symbol);
     if (status != 0) return status;

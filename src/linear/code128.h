@@ -27,4 +27,8 @@ struct Code128Values {
 // start selector, escape or character.
 int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out);
 
+// The same status, with only the number of values (start and check included)
+// and the HRI cells: what a width needs.
+int32_t code128Count(const uint8_t *data, int32_t length, int32_t &count, int32_t &hriCells);
+
 }  // namespace barsize::linear

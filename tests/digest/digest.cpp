@@ -241,6 +241,41 @@ void boundaryCalls(Families &f) {
     }
 }
 
+// Code 128 with long runs: set C values many bytes in a row, text runs in
+// sets A and B, broken by every escape, by bytes the set refuses and by
+// bytes above 127, and lengths up to and past the 255-byte limit.
+void code128Calls(Random &r, Families &f, int count) {
+    static const char *const escapes[] = {"{A", "{B", "{C", "{1", "{2", "{3",
+                                          "{4", "{S", "{{", "{",  "{x", "{\x80"};
+    for (int i = 0; i < count; ++i) {
+        std::string s = escapes[r.below(3)];
+        const uint32_t parts = r.below(10);
+        for (uint32_t k = 0; k < parts; ++k) {
+            const uint32_t kind = r.below(8);
+            if (kind <= 2) s += anyBytes(r, r.below(r.chance(30) ? 250 : 40), 100);
+            else if (kind == 3) s += fromSet(r, kText, r.below(40));
+            else if (kind == 4) s += anyBytes(r, r.below(30), 96);
+            else if (kind == 5) s += escapes[r.below(12)];
+            else if (kind == 6) s += static_cast<char>(100 + r.below(28));
+            else s += static_cast<char>(128 + r.below(128));
+        }
+        if (s.size() > 300) s.resize(r.chance(50) ? 255 : 256 + r.below(40));
+        const int32_t length = static_cast<int32_t>(s.size());
+        const int32_t module = r.range(1, 6);
+        const int32_t hri = r.range(0, 3);
+        const int32_t charWidth = r.chance(30) ? r.range(0, 2) : r.range(6, 32);
+        const int32_t measure = r.range(0, 2);
+        const int32_t a =
+            getBarCodeWidth(s.data(), length, BARSIZE_CODE128, module, hri, charWidth, measure);
+        for (Digest *d : {&f.linear, &f.all}) {
+            d->number(i);
+            d->number(a);
+            d->calls += 1;
+            d->answered += a >= 0;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -252,6 +287,8 @@ int main(int argc, char **argv) {
     databarCalls(r, f, 1200);
     shortcutCalls(r, f, 800);
     boundaryCalls(f);
+    Random runs{20261212};
+    code128Calls(runs, f, 3000);
     const struct {
         const char *name;
         const Digest &digest;

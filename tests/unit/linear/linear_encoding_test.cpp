@@ -125,5 +125,31 @@ TEST(LinearEncoding, Code128ValuesAndCells) {
     }
 }
 
+// The width-only count reads set C eight bytes at a time: a byte that ends
+// the run (a refused byte, one above 127, an escape, the last value 99) at
+// every offset of those words gives the status, count and cells the values do.
+TEST(LinearEncoding, Code128CountMatchesValues) {
+    const std::vector<std::vector<uint8_t>> stoppers = {
+        {99}, {100}, {127}, {128}, {255}, {'{', 'B', 'a'}, {'{', '1'}, {'{', 'S'}, {'{'}};
+    for (const char *start : {"{C", "{B{C"}) {
+        for (const auto &stopper : stoppers) {
+            for (int at = 0; at <= 24; ++at) {
+                std::string data = start;
+                for (int k = 0; k < 30; ++k) data += static_cast<char>(k == at ? 0 : (k * 7) % 100);
+                data.insert(data.size() - 30 + at, std::string(stopper.begin(), stopper.end()));
+                const auto *bytes = reinterpret_cast<const uint8_t *>(data.data());
+                const auto length = static_cast<int32_t>(data.size());
+                Code128Values values;
+                int32_t count = -1, cells = -1;
+                const int32_t status = code128Values(bytes, length, values);
+                ASSERT_EQ(code128Count(bytes, length, count, cells), status) << at;
+                if (status != 0) continue;
+                EXPECT_EQ(count, values.count) << at;
+                EXPECT_EQ(cells, values.hriCells) << at;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace barsize::linear
