@@ -106,14 +106,11 @@ Outcome runDatabar(const Args &args) {
     int module = defaultModuleWidth(BARSIZE_DATABAR_OMNI), rowWidth = 0;
     app.add_option("TYPE", typeName, "the DataBar type (see below)")->required();
     addCommonOptions(app, common);
-    app.add_option("--module", module, "module width in dots, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))
-        ->option_text("N");
-    app.add_option("--row-width", rowWidth,
-                   "expanded-stacked: widest row in dots (0 = 141,\n"
-                   "default; at most 640)")
-        ->check(CLI::Range(0, 640))
-        ->option_text("N");
+    addNumber(app, "--module", module, "module width in dots, 1 to 8 (default 3)", 1, 8);
+    addNumber(app, "--row-width", rowWidth,
+              "expanded-stacked: widest row in dots (0 = 141,\n"
+              "default; at most 640)",
+              0, 640);
     Outcome out;
     if (!parseArguments(app, "databar", args, common, out)) return out;
     const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),

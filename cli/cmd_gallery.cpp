@@ -102,9 +102,7 @@ Outcome runGallery(const Args &args) {
     app.add_option("DIR", dir, "the folder to write (created if missing)")->required();
     app.add_flag("--pbm", pbm, "also write each picture as PBM");
     app.add_flag("--json", json, "print one JSON object listing the pictures");
-    app.add_option("--dpi", dpi, "printer resolution for millimetres (default 203)")
-        ->check(CLI::Range(1, 10000))
-        ->option_text("N");
+    addNumber(app, "--dpi", dpi, "printer resolution for millimetres (default 203)", 1, 10000);
     CommonOptions unused;
     Outcome out;
     if (!parseArguments(app, "gallery", args, unused, out)) return out;

@@ -76,9 +76,8 @@ Outcome runLinear(const Args &args, bool render) {
             ->check(CLI::IsMember({"max", "bars", "text", "0", "1", "2"}))
             ->option_text("M");
     } else {
-        app.add_option("--height", height, "bar height of the picture in dots (default 80)")
-            ->check(CLI::Range(1, 4000))
-            ->option_text("N");
+        addNumber(app, "--height", height, "bar height of the picture in dots (default 80)", 1,
+                  4000);
     }
     app.add_flag("--text", text,
                  "Code 128: DATA is plain text; the tool writes the shortest\nsymbol");

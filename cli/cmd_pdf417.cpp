@@ -41,24 +41,16 @@ Outcome runPdf417(const Args &args) {
         level = 1, ratio = 0;
     bool truncated = false;
     addCommonOptions(app, common);
-    app.add_option("--columns", columns, "data columns, 1 to 30; 0 = automatic (default)")
-        ->check(CLI::Range(0, 30))
-        ->option_text("N");
-    app.add_option("--rows", rows,
-                   "rows, 3 to 90; 0 = automatic (default). With both\n"
-                   "--columns and --rows the layout is fixed")
-        ->check(CLI::Range(0, 90))
-        ->option_text("N");
-    app.add_option("--module", module, "module width in dots, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))
-        ->option_text("N");
-    app.add_option("--row-height", rowHeight, "row height in module widths, 1 to 8 (default 3)")
-        ->check(CLI::Range(1, 8))
-        ->option_text("N");
+    addNumber(app, "--columns", columns, "data columns, 1 to 30; 0 = automatic (default)", 0, 30);
+    addNumber(app, "--rows", rows,
+              "rows, 3 to 90; 0 = automatic (default). With both\n"
+              "--columns and --rows the layout is fixed",
+              0, 90);
+    addNumber(app, "--module", module, "module width in dots, 1 to 8 (default 3)", 1, 8);
+    addNumber(app, "--row-height", rowHeight, "row height in module widths, 1 to 8 (default 3)", 1,
+              8);
     CLI::Option *levelOption =
-        app.add_option("--level", level, "error-correction level 0 to 8 (default 1)")
-            ->check(CLI::Range(0, 8))
-            ->option_text("N");
+        addNumber(app, "--level", level, "error-correction level 0 to 8 (default 1)", 0, 8);
     app.add_option("--ratio", ratio,
                    "error correction as a share of the data instead of a\n"
                    "level: 10 to 400 percent, in steps of 10")

@@ -44,9 +44,7 @@ Outcome runQr(const Args &args) {
     app.add_option("--model", model, "1 or 2 (default 2)")
         ->check(CLI::IsMember({1, 2}))
         ->option_text("N");
-    app.add_option("--module", module, "dots per module, 1 to 16 (default 4)")
-        ->check(CLI::Range(1, 16))
-        ->option_text("N");
+    addNumber(app, "--module", module, "dots per module, 1 to 16 (default 4)", 1, 16);
     app.add_option("--level", levelText, "error correction: L, M, Q or H, or 0 to 3 (default L)")
         ->check(CLI::IsMember({"L", "M", "Q", "H", "l", "m", "q", "h", "0", "1", "2", "3"}))
         ->option_text("L");

@@ -12,6 +12,11 @@ const char *const kDataHelp =
     "Exit codes: 0 success; 1 the data is refused (the message says why) or a\n"
     "file cannot be written; 2 a usage error or input that cannot be read.\n";
 
+CLI::Option *addNumber(CLI::App &app, const std::string &name, int &value, const std::string &help,
+                       int low, int high) {
+    return app.add_option(name, value, help)->check(CLI::Range(low, high))->option_text("N");
+}
+
 void addCommonOptions(CLI::App &app, CommonOptions &o, bool picture) {
     app.add_option("DATA", o.data, "the data (see below)");
     app.add_option("--file", o.file, "read the data from PATH ('-' for stdin)")
@@ -21,9 +26,7 @@ void addCommonOptions(CLI::App &app, CommonOptions &o, bool picture) {
     app.add_flag("--strict", o.strict,
                  "refuse data that draws a warning (a bad check digit,\nGS1 field or date, digits "
                  "as bytes in Code 128 set C)");
-    app.add_option("--dpi", o.dpi, "printer resolution for millimetres (default 203)")
-        ->check(CLI::Range(1, 10000))
-        ->option_text("N");
+    addNumber(app, "--dpi", o.dpi, "printer resolution for millimetres (default 203)", 1, 10000);
     if (!picture) return;
     app.add_option("-o,--output", o.output,
                    "write the symbol to FILE (.png, .svg, .pbm; '-' stdout)")
@@ -31,9 +34,8 @@ void addCommonOptions(CLI::App &app, CommonOptions &o, bool picture) {
     app.add_option("--format", o.format, "picture format when the name does not say: png, svg, pbm")
         ->check(CLI::IsMember({"png", "svg", "pbm"}))
         ->option_text("F");
-    app.add_option("--quiet-zone", o.quietZone, "light margin around the picture, in modules")
-        ->check(CLI::Range(0, 1000))
-        ->option_text("N");
+    addNumber(app, "--quiet-zone", o.quietZone, "light margin around the picture, in modules", 0,
+              1000);
 }
 
 void describe(CLI::App &app, const std::string &description, const std::string &footer) {

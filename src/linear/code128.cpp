@@ -13,8 +13,6 @@ namespace barsize::linear {
 
 namespace {
 
-Code128Set otherOfAB(Code128Set set) { return set == kCode128SetA ? kCode128SetB : kCode128SetA; }
-
 int32_t fail(Code128Values &out, int32_t status, int32_t at, bool inEscape, Code128Set set) {
     out.failedAt = at;
     out.failedInEscape = inEscape;
@@ -62,17 +60,7 @@ int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
                 return failAt(Status::Code128Syntax, i, true);
             sum += count * row->value[inEffect];
             values[count++] = static_cast<uint8_t>(row->value[inEffect]);
-            switch (row->kind) {
-                case kEscapeSwitchA: current = inEffect = kCode128SetA; break;
-                case kEscapeSwitchB: current = inEffect = kCode128SetB; break;
-                case kEscapeSwitchC: current = inEffect = kCode128SetC; break;
-                case kEscapeShift: inEffect = otherOfAB(inEffect); break;
-                case kEscapeBrace:
-                    cells += 1;
-                    inEffect = current;
-                    break;
-                case kEscapeFunction: inEffect = current; break;
-            }
+            cells += applyCode128Escape(row->kind, current, inEffect);
             continue;
         }
         if (byte == kCode128Escape) {

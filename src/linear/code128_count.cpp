@@ -25,8 +25,6 @@ int32_t setCRunEnd(const uint8_t *data, int32_t i, int32_t length) {
     return i;
 }
 
-Code128Set otherOfAB(Code128Set set) { return set == kCode128SetA ? kCode128SetB : kCode128SetA; }
-
 }  // namespace
 
 int32_t code128Count(const uint8_t *data, int32_t length, int32_t &count, int32_t &hriCells) {
@@ -56,17 +54,7 @@ int32_t code128Count(const uint8_t *data, int32_t length, int32_t &count, int32_
             if (row == nullptr || row->value[inEffect] < 0)
                 return statusNumber(Status::Code128Syntax);
             ++values;
-            switch (row->kind) {
-                case kEscapeSwitchA: current = inEffect = kCode128SetA; break;
-                case kEscapeSwitchB: current = inEffect = kCode128SetB; break;
-                case kEscapeSwitchC: current = inEffect = kCode128SetC; break;
-                case kEscapeShift: inEffect = otherOfAB(inEffect); break;
-                case kEscapeBrace:
-                    cells += 1;
-                    inEffect = current;
-                    break;
-                case kEscapeFunction: inEffect = current; break;
-            }
+            cells += applyCode128Escape(row->kind, current, inEffect);
             continue;
         }
         if (kCode128Values.value[inEffect][byte] < 0) return statusNumber(Status::Code128Syntax);

@@ -38,6 +38,24 @@ constexpr Code128EscapeRow kCode128Escapes[] = {
     {'{', {-1, 91, -1}, kEscapeBrace},        // '{'
 };
 
+// Moves the sets on after an escape: a code-set change makes the new set both
+// current and in effect, SHIFT takes the next character only from the other of
+// sets A and B, every other escape puts the current set back in effect.
+// Returns the HRI cells the escape prints ('{' itself prints one).
+inline int applyCode128Escape(Code128EscapeKind kind, Code128Set &current, Code128Set &inEffect) {
+    switch (kind) {
+        case kEscapeSwitchA: current = inEffect = kCode128SetA; return 0;
+        case kEscapeSwitchB: current = inEffect = kCode128SetB; return 0;
+        case kEscapeSwitchC: current = inEffect = kCode128SetC; return 0;
+        case kEscapeShift:
+            inEffect = inEffect == kCode128SetA ? kCode128SetB : kCode128SetA;
+            return 0;
+        case kEscapeBrace: inEffect = current; return 1;
+        case kEscapeFunction: inEffect = current; return 0;
+    }
+    return 0;
+}
+
 // The escape row for the byte after '{', or null.
 const Code128EscapeRow *code128EscapeRow(uint8_t byte);
 
