@@ -79,11 +79,10 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
 int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
     // The size depends on the number of symbol characters only: the bit
     // stream gives it, and the element widths are worked out for drawing.
-    ExpandedBitStream stream;
-    const int32_t status =
-        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow, stream);
-    if (status != 0) return status;
-    const int32_t symbolCharacters = stream.dataCharacters + 1;
+    const int32_t dataCharacters = countExpandedDataCharacters(
+        reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow);
+    if (dataCharacters < 0) return dataCharacters;
+    const int32_t symbolCharacters = dataCharacters + 1;
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = int64_t{request.rowHeight} * module;
