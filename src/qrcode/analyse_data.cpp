@@ -152,17 +152,17 @@ constexpr MergeTable makeMergeTable() {
 
 constexpr MergeTable kMerged = makeMergeTable();
 
-// A segment of the window: start and length in bytes, and its bits once
-// it is finished.
+// A segment of the window: its length in bytes and its bits once it is
+// finished. Segments are contiguous, so where one starts follows from the
+// ones before it.
 struct Pending {
     QrMode mode;
-    int start;
     int length;
     int bits;
 };
 
-Pending finished(const uint64_t *costs, QrMode mode, int start, int end) {
-    return Pending{mode, start, end - start, bitsOf(costs, mode, end - start)};
+Pending finished(const uint64_t *costs, QrMode mode, int length) {
+    return Pending{mode, length, bitsOf(costs, mode, length)};
 }
 
 enum Choice { MergeAB, MergeBC, KeepA };
@@ -178,12 +178,22 @@ struct Joining {
 inline Joining weigh(const uint64_t *costs, const Pending &a, const Pending &b, const Pending &c,
                      QrMode next) {
     Joining j;
-    j.mAB = kMerged.of[a.mode][b.mode];
     j.mBC = kMerged.of[b.mode][c.mode];
-    const QrMode mABC = kMerged.of[j.mAB][j.mBC];
-    j.cAB = bitsOf(costs, j.mAB, a.length + b.length);
     j.cBC = bitsOf(costs, j.mBC, b.length + c.length);
-    const int cABC = bitsOf(costs, mABC, a.length + b.length + c.length);
+    QrMode mABC;
+    int cABC;
+    if (a.mode == Byte) {
+        // A byte segment takes in any neighbour at 8 bits a byte.
+        j.mAB = Byte;
+        mABC = Byte;
+        j.cAB = a.bits + 8 * b.length;
+        cABC = j.cAB + 8 * c.length;
+    } else {
+        j.mAB = kMerged.of[a.mode][b.mode];
+        mABC = kMerged.of[j.mAB][j.mBC];
+        j.cAB = bitsOf(costs, j.mAB, a.length + b.length);
+        cABC = bitsOf(costs, mABC, a.length + b.length + c.length);
+    }
     const int apartBC = b.bits + c.bits;
     const bool joinBC = j.cBC <= apartBC;
     const int bestBC = joinBC ? j.cBC : apartBC;
@@ -203,18 +213,18 @@ inline Joining weigh(const uint64_t *costs, const Pending &a, const Pending &b, 
     return j;
 }
 
-// The segment list being written.
+// The segment list being written, and where the next segment starts.
 struct SegmentSink {
     QrSegment *list;
-    const uint8_t *input;
+    const uint8_t *next;
     int count;
 };
 
 void emit(SegmentSink &out, const Pending &p) {
     if (out.count < kMaxSegments) {
-        out.list[out.count++] =
-            QrSegment{p.mode, static_cast<uint16_t>(p.length), out.input + p.start};
+        out.list[out.count++] = QrSegment{p.mode, static_cast<uint16_t>(p.length), out.next};
     }
+    out.next += p.length;
 }
 
 // The end of the run of mode's single-byte class from position.
@@ -254,14 +264,14 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
     for (;;) {
         const QrMode mode = position < end ? classAt(in, position, count) : EndOfData;
         if (mode != runMode) {
-            const Pending c = finished(costs, runMode, runStart, position);
+            const Pending c = finished(costs, runMode, position - runStart);
             if (held == 2) {
                 const Joining j = weigh(costs, a, b, c, mode);
                 if (j.choice == MergeAB) {
-                    a = Pending{j.mAB, a.start, a.length + b.length, j.cAB};
+                    a = Pending{j.mAB, a.length + b.length, j.cAB};
                     b = c;
                 } else if (j.choice == MergeBC) {
-                    b = Pending{j.mBC, b.start, b.length + c.length, j.cBC};
+                    b = Pending{j.mBC, b.length + c.length, j.cBC};
                 } else {
                     emit(out, a);
                     a = b;
@@ -302,7 +312,7 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
         const QrMode m = kMerged.of[a.mode][b.mode];
         const int joined = bitsOf(costs, m, a.length + b.length);
         if (joined <= a.bits + b.bits) {
-            a = Pending{m, a.start, a.length + b.length, joined};
+            a = Pending{m, a.length + b.length, joined};
             held = 1;
         }
     }
