@@ -213,6 +213,16 @@ inline Joining weigh(const uint64_t *costs, const Pending &a, const Pending &b, 
     return j;
 }
 
+// The common steps of text, in which weigh() always joins B to a byte
+// segment A: A takes in any neighbour at 8 bits a byte, so that the choice
+// depends on B and C alone. When B is bytes as well, keeping it apart would
+// cost its header; when C is bytes, B and C joined are bytes, and B goes to
+// A when its bytes cost no more than B alone and a byte header.
+inline bool byteTakesInB(const Pending &a, const Pending &b, const Pending &c, int byteHeader) {
+    return a.mode == Byte &&
+           (b.mode == Byte || (c.mode == Byte && 8 * b.length <= byteHeader + b.bits));
+}
+
 // The segment list being written, and where the next segment starts.
 struct SegmentSink {
     QrSegment *list;
@@ -251,6 +261,7 @@ inline int runEnd(const uint8_t *in, int position, int count, QrMode mode) {
 // class, and A and B are then decided as a pair.
 int runPass(QrWorkspace &ws, int group, bool &oneClass) {
     const uint64_t *costs = kOffsets.of[group];
+    const int byteHeader = bitsOf(costs, Byte, 0);
     const uint8_t *in = ws.inputCopy;
     const int count = ws.inputLength;
     SegmentSink out{ws.segmentList, in, 0};
@@ -265,7 +276,10 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
         const QrMode mode = position < end ? classAt(in, position, count) : EndOfData;
         if (mode != runMode) {
             const Pending c = finished(costs, runMode, position - runStart);
-            if (held == 2) {
+            if (held == 2 && byteTakesInB(a, b, c, byteHeader)) {
+                a = Pending{Byte, a.length + b.length, a.bits + 8 * b.length};
+                b = c;
+            } else if (held == 2) {
                 const Joining j = weigh(costs, a, b, c, mode);
                 if (j.choice == MergeAB) {
                     a = Pending{j.mAB, a.length + b.length, j.cAB};
