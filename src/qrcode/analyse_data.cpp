@@ -3,8 +3,8 @@
 // neighbours are joined into a wider mode when that costs fewer bits. The
 // window keeps the bits of every finished segment, so a decision costs only
 // the bits of the joinings it weighs. The scan is repeated with the count
-// indicator widths of the version it arrives at, four passes at most; data of
-// one class throughout is one segment whatever the widths, and one scan.
+// indicator widths of the version it arrives at, four passes at most, unless
+// wider indicators are sure to cut the same segments.
 #include "qrcode/analyse_data.h"
 
 #include <cstring>
@@ -239,27 +239,26 @@ void emit(SegmentSink &out, const Pending &p) {
 
 // The end of the run of mode's single-byte class from position.
 inline int runEnd(const uint8_t *in, int position, int count, QrMode mode) {
-    while (position + 4 <= count) {
-        if (kByteClasses.of[in[position]] != mode) return position;
-        if (kByteClasses.of[in[position + 1]] != mode) return position + 1;
-        if (kByteClasses.of[in[position + 2]] != mode) return position + 2;
-        if (kByteClasses.of[in[position + 3]] != mode) return position + 3;
-        position += 4;
-    }
-    while (position < count && kByteClasses.of[in[position]] == mode) ++position;
-    return position;
+    const uint8_t *p = in + position;
+    const uint8_t *const end = in + count;
+    while (p != end && kByteClasses.of[*p] == mode) ++p;
+    return static_cast<int>(p - in);
 }
 
 // One scan over the input with the count indicator widths of group into
 // ws.segmentList; returns the number of bytes left unread at the segment
-// limit. oneClass tells whether the whole input was of one class.
+// limit. widerAgree tells whether a scan with wider count indicators would
+// cut the same segments: so when no joining was weighed (every step was a
+// sure one of text, which wider indicators only make surer) and the data
+// ended as one segment, in byte mode unless it is one run (a byte segment
+// and its neighbour, joined, stay joined with wider indicators).
 //
 // A run ends where the class changes; the window then holds the finished
 // segments A and B and the run just ended, C, and decides whether C joins B,
 // B joins A, or A leaves for the list. The end of the data (or of what the
 // segment limit lets the scan read) ends the last run like a change of
 // class, and A and B are then decided as a pair.
-int runPass(QrWorkspace &ws, int group, bool &oneClass) {
+int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
     const uint64_t *costs = kOffsets.of[group];
     const int byteHeader = bitsOf(costs, Byte, 0);
     const uint8_t *in = ws.inputCopy;
@@ -267,6 +266,7 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
     SegmentSink out{ws.segmentList, in, 0};
     Pending a{}, b{};
     int held = 0;  // finished segments in the window, A then B
+    bool weighed = false;
 
     QrMode runMode = classAt(in, 0, count);
     int runStart = 0;
@@ -281,6 +281,7 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
                 b = c;
             } else if (held == 2) {
                 const Joining j = weigh(costs, a, b, c, mode);
+                weighed = true;
                 if (j.choice == MergeAB) {
                     a = Pending{j.mAB, a.length + b.length, j.cAB};
                     b = c;
@@ -322,18 +323,20 @@ int runPass(QrWorkspace &ws, int group, bool &oneClass) {
         }
         position = runEnd(in, position, count, mode);
     }
+    widerAgree = !weighed && (held == 1 || a.mode == Byte);
     if (held == 2) {
         const QrMode m = kMerged.of[a.mode][b.mode];
         const int joined = bitsOf(costs, m, a.length + b.length);
         if (joined <= a.bits + b.bits) {
             a = Pending{m, a.length + b.length, joined};
             held = 1;
+        } else {
+            widerAgree = false;
         }
     }
     emit(out, a);
     if (held == 2) emit(out, b);
     ws.segmentCount = static_cast<uint16_t>(out.count);
-    oneClass = runStart == 0;
     return count - position;
 }
 
@@ -347,13 +350,13 @@ void analyseData(QrWorkspace &ws) {
     ws.versionIndex = 0;
     for (int pass = 1;; ++pass) {
         const int estimate = ws.versionIndex;
-        bool oneClass = false;
-        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate), oneClass));
+        bool widerAgree = false;
+        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate), widerAgree));
         const int v = selectVersion(ws, ws.segmentList, ws.segmentCount, ws.level);
         ws.versionIndex = v;
-        // One class is one segment with any widths: another scan would
-        // arrive at the same segment and version.
-        if (oneClass || v < 9 || v == estimate || pass == 4) return;
+        // Another scan would arrive at the same segments and version.
+        if (widerAgree && countGroup(v) >= countGroup(estimate)) return;
+        if (v < 9 || v == estimate || pass == 4) return;
         if (v <= 25 && estimate >= 9) return;
         if (v >= 26 && estimate >= 26) return;
     }
