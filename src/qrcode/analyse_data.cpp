@@ -248,10 +248,10 @@ inline int runEnd(const uint8_t *in, int position, int count, QrMode mode) {
 // One scan over the input with the count indicator widths of group into
 // ws.segmentList; returns the number of bytes left unread at the segment
 // limit. widerAgree tells whether a scan with wider count indicators would
-// cut the same segments: so when no joining was weighed (every step was a
-// sure one of text, which wider indicators only make surer) and the data
-// ended as one segment, in byte mode unless it is one run (a byte segment
-// and its neighbour, joined, stay joined with wider indicators).
+// cut the same segments: it would when the data is one run, and when every
+// step was a sure joining into a byte segment and the last pair joined as
+// well, since wider indicators only make those joinings surer (they weigh
+// bytes against headers).
 //
 // A run ends where the class changes; the window then holds the finished
 // segments A and B and the run just ended, C, and decides whether C joins B,
