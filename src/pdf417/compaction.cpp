@@ -98,33 +98,36 @@ bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
 }
 
 // False when the bytes here do not make a text run (bytes are tried next).
+// The run counts text bytes up to 2 * remaining; a fourteenth digit in a row
+// ends it before those digits.
 bool tryText(DataReader &r, int32_t remaining, Run &run) {
-    const int32_t maxChars = 2 * remaining;
-    rewind(r);
-    int byte = peek(r);
-    int32_t g = 1;
-    int32_t digits = isDigit(byte) ? 1 : 0;
+    const uint32_t maxChars = static_cast<uint32_t>(2 * remaining);
+    const uint32_t first = r.readPosition;
+    // The first byte is text; `at` is the next byte to inspect and
+    // at - first the characters counted so far.
+    uint32_t at = first + 1;
+    const uint32_t limit = r.length - first < maxChars ? r.length : first + maxChars;
+    int32_t digits = isDigit(byteAt(r, first)) ? 1 : 0;
     bool digitRunCut = false;
-    while (g < maxChars) {
-        byte = peek(r);
-        if (!isText(byte)) break;
-        ++g;
+    uint32_t g = 1;
+    while (at < limit) {
+        const uint8_t cls = kTextClass[r.data[at++]];
+        if ((cls & kClassText) == 0) break;
+        g = at - first;
         if (g >= maxChars) break;
-        if (isDigit(byte)) {
-            if (++digits > 13) {
-                g -= 14;
-                digitRunCut = true;
-                break;
-            }
-        } else {
-            digits = 0;
+        digits = (cls & kClassDigit) != 0 ? digits + 1 : 0;
+        if (digits > 13) {
+            digitRunCut = true;
+            break;
         }
     }
-    if (g <= 0) return false;
-    const int32_t least = maxChars < 5 ? maxChars : 5;
-    const bool reachedEnd = r.lookaheadPosition >= r.length;
+    r.lookaheadPosition = at;
+    if (digitRunCut) g -= 14;
+    if (static_cast<int32_t>(g) <= 0) return false;
+    const uint32_t least = maxChars < 5 ? maxChars : 5;
+    const bool reachedEnd = at >= r.length;
     if (g >= least || reachedEnd || digitRunCut) {
-        run = {RunKind::Text, static_cast<uint32_t>(g)};
+        run = {RunKind::Text, g};
         return true;
     }
     return false;
@@ -260,35 +263,43 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
         state.submode = kUpper;
         state.mode = Mode::Text;
     }
-    int32_t budget = 2 * (listLimit(list) - list.count);
+    const int32_t room = listLimit(list) - list.count;
+    uint32_t budget = room > 0 ? static_cast<uint32_t>(2 * room) : 0;
     int pending = -1;
     bool complete = true;
-    for (uint32_t i = 0; i < g; ++i) {
+    const uint8_t *data = r.data;
+    uint32_t at = r.readPosition;
+    const uint32_t end = r.length - at < g ? r.length : at + g;
+    while (at < end) {
         // Characters the current sub-mode writes as they are, one value
-        // each, straight from the data (class bit 1 << sub-mode).
+        // each, straight from the data (class bit 1 << sub-mode), two to a
+        // codeword, as far as the budget goes.
         const uint8_t asIs = static_cast<uint8_t>(1u << state.submode);
         const int8_t *valueOf = kTextValue[state.submode];
-        uint32_t at = r.readPosition;
-        while (i < g && budget > 0 && at < r.length && (kTextClass[r.data[at]] & asIs) != 0) {
-            const int value = valueOf[r.data[at++]];
-            ++i;
-            --budget;
-            if (pending < 0) {
-                pending = value;
-            } else {
-                append(list, state, static_cast<uint32_t>(pending) * 30 + value);
-                pending = -1;
-            }
+        const uint32_t from = at;
+        const uint32_t stop = end - at < budget ? end : at + budget;
+        if (pending >= 0 && at < stop && (kTextClass[data[at]] & asIs) != 0) {
+            append(list, state, static_cast<uint32_t>(pending) * 30 + valueOf[data[at++]]);
+            pending = -1;
         }
+        if (pending < 0) {
+            while (at + 1 < stop && (kTextClass[data[at]] & kTextClass[data[at + 1]] & asIs) != 0) {
+                append(list, state,
+                       static_cast<uint32_t>(valueOf[data[at]]) * 30 + valueOf[data[at + 1]]);
+                at += 2;
+            }
+            if (at < stop && (kTextClass[data[at]] & asIs) != 0) pending = valueOf[data[at++]];
+        }
+        budget -= at - from;
         r.readPosition = at;
         r.lookaheadPosition = at;
-        if (i >= g) break;
+        if (at >= end) break;
 
         const int c = next(r);
         if (!isText(c)) break;  // cannot happen: the run was measured
         uint8_t values[3];
         TextSubmode submode = state.submode;
-        const int n = textValues(r, r.readPosition, c, submode, values);
+        const uint32_t n = static_cast<uint32_t>(textValues(r, r.readPosition, c, submode, values));
         if (n > budget) {
             putBack(r);
             complete = false;
@@ -296,7 +307,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
         }
         budget -= n;
         state.submode = submode;
-        for (int v = 0; v < n; ++v) {
+        for (uint32_t v = 0; v < n; ++v) {
             if (pending < 0) {
                 pending = values[v];
             } else {
@@ -304,6 +315,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
                 pending = -1;
             }
         }
+        at = r.readPosition;
     }
     if (pending >= 0) {
         append(list, state, static_cast<uint32_t>(pending) * 30 + kPadValue);
