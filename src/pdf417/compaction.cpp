@@ -283,11 +283,16 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
             pending = -1;
         }
         if (pending < 0) {
-            while (at + 1 < stop && (kTextClass[data[at]] & kTextClass[data[at + 1]] & asIs) != 0) {
-                append(list, state,
-                       static_cast<uint32_t>(valueOf[data[at]]) * 30 + valueOf[data[at + 1]]);
+            // The budget keeps the pairs inside the list; pairStop makes sure.
+            const uint32_t room = kMaxCodewords - list.count;
+            const uint32_t pairStop = (stop - at) / 2 < room ? stop : at + 2 * room;
+            uint16_t *out = list.items + list.count;
+            while (at + 1 < pairStop &&
+                   (kTextClass[data[at]] & kTextClass[data[at + 1]] & asIs) != 0) {
+                *out++ = static_cast<uint16_t>(valueOf[data[at]] * 30 + valueOf[data[at + 1]]);
                 at += 2;
             }
+            list.count = static_cast<uint16_t>(out - list.items);
             if (at < stop && (kTextClass[data[at]] & asIs) != 0) pending = valueOf[data[at++]];
         }
         budget -= at - from;

@@ -91,17 +91,19 @@ uint64_t eightModules(uint32_t byte) {
 // dots per module, else the first eight, the next eight and the last.
 template <uint32_t W>
 inline void putSeventeen(LineWriter &w, uint32_t modules) {
-    const uint64_t high = eightModules<W>(modules >> 9);
-    const uint64_t middle = eightModules<W>((modules >> 1) & 0xFF);
-    const uint64_t last = (modules & 1u) != 0 ? ~uint64_t{0} << (64 - W) : 0;
     if constexpr (W == 1) {
         put(w, static_cast<uint64_t>(modules) << 47, 17);
-    } else if constexpr (17 * W <= 64) {
-        put(w, high | middle >> (8 * W) | last >> (16 * W), 17 * W);
     } else {
-        put(w, high, 8 * W);
-        put(w, middle, 8 * W);
-        put(w, last, W);
+        const uint64_t high = eightModules<W>(modules >> 9);
+        const uint64_t middle = eightModules<W>((modules >> 1) & 0xFF);
+        const uint64_t last = (modules & 1u) != 0 ? ~uint64_t{0} << (64 - W) : 0;
+        if constexpr (17 * W <= 64) {
+            put(w, high | middle >> (8 * W) | last >> (16 * W), 17 * W);
+        } else {
+            put(w, high, 8 * W);
+            put(w, middle, 8 * W);
+            put(w, last, W);
+        }
     }
 }
 
@@ -113,8 +115,12 @@ void drawRow(uint8_t *line, const uint16_t *entries, uint16_t count, uint32_t cl
     LineWriter w = {line, 0, 0};
     putSeventeen<W>(w, kStartModules);
     const uint16_t *patterns = kCodewordPatterns[cluster];
-    // Module 1 of a symbol character is a bar.
-    for (uint16_t i = 0; i < count; ++i) putSeventeen<W>(w, 0x10000u | patterns[entries[i] % 929]);
+    // Module 1 of a symbol character is a bar. Every codeword is below 929;
+    // the test only keeps the read inside the table.
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint16_t codeword = entries[i] < 929 ? entries[i] : 0;
+        putSeventeen<W>(w, 0x10000u | patterns[codeword]);
+    }
     if (standard) putSeventeen<W>(w, kStopModules);
     put(w, ~uint64_t{0} << (64 - W), W);
     finish(w);
