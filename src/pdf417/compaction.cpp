@@ -78,22 +78,22 @@ int32_t numericDigitLimit(int32_t codewords) {
 // Bytes that `codewords` byte codewords carry.
 int32_t byteLimit(int32_t codewords) { return codewords % 5 + 6 * (codewords / 5); }
 
+bool isDigitByte(uint8_t byte) { return static_cast<uint8_t>(byte - '0') < 10; }
+
 bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
     if (remaining < 2) return false;
-    const int32_t limit = numericDigitLimit(remaining - 1);
-    rewind(r);
-    int32_t n = 0;
-    int after = kEndOfData;
-    while (n < limit) {
-        after = peek(r);
-        if (!isDigit(after)) break;
-        ++n;
-    }
+    const uint32_t limit = static_cast<uint32_t>(numericDigitLimit(remaining - 1));
+    const uint32_t first = r.readPosition;
+    const uint32_t end = r.length - first < limit ? r.length : first + limit;
+    uint32_t at = first;
+    while (at < end && isDigitByte(r.data[at])) ++at;
+    r.lookaheadPosition = at;
+    const uint32_t n = at - first;
     int32_t threshold;
-    if (n < limit && isText(after)) threshold = 13;
+    if (n < limit && isText(byteAt(r, at))) threshold = 13;
     else threshold = mode == Mode::Text ? 7 : 0;
-    if (n <= threshold) return false;
-    run = {RunKind::Numeric, static_cast<uint32_t>(n)};
+    if (n <= static_cast<uint32_t>(threshold)) return false;
+    run = {RunKind::Numeric, n};
     return true;
 }
 
@@ -355,40 +355,48 @@ void encodeBytes(DataReader &r, CodewordList &list, CompactionState &state, uint
 }
 
 // One numeric group of up to 44 digits, with the leading 1, in base 900.
+constexpr uint32_t kNumericGroupDigits = 44;
+
 void encodeNumericGroup(DataReader &r, CodewordList &list, CompactionState &state,
                         uint32_t digitCount) {
-    // The number as limbs of six decimal digits, most significant first.
-    uint32_t limbs[8];
-    const uint32_t totalDigits = digitCount + 1;
-    uint32_t digitsInLimb = totalDigits % 6 == 0 ? 6 : totalDigits % 6;
+    const uint32_t available = r.length - r.readPosition;
+    if (digitCount > available) digitCount = available;
+    if (digitCount > kNumericGroupDigits) digitCount = kNumericGroupDigits;
+    const uint8_t *digits = r.data + r.readPosition;
+    r.readPosition += digitCount;
+    r.lookaheadPosition = r.readPosition;
+    // The number as limbs of nine decimal digits, most significant first;
+    // the first limb holds the leading 1 and what is left over.
+    uint32_t limbs[5];
     int length = 0;
+    const uint32_t totalDigits = digitCount + 1;
+    const uint32_t firstDigits = totalDigits % 9 == 0 ? 9 : totalDigits % 9;
+    uint32_t at = 0;
     uint32_t limb = 1;
-    uint32_t filled = 1;
-    for (uint32_t i = 0; i < digitCount; ++i) {
-        if (filled == digitsInLimb) {
-            limbs[length++] = limb;
-            limb = 0;
-            filled = 0;
-            digitsInLimb = 6;
-        }
-        limb = limb * 10 + static_cast<uint32_t>(next(r) - '0');
-        ++filled;
-    }
+    for (; at + 1 < firstDigits; ++at) limb = limb * 10 + static_cast<uint32_t>(digits[at] - '0');
     limbs[length++] = limb;
-    uint16_t base900[16];
+    while (at < digitCount) {
+        limb = 0;
+        for (int k = 0; k < 9; ++k) limb = limb * 10 + static_cast<uint32_t>(digits[at++] - '0');
+        limbs[length++] = limb;
+    }
+    // Divide by 900^2 until nothing is left; each remainder gives two
+    // base-900 digits, least significant first.
+    uint16_t base900[18];
     int produced = 0;
     int start = 0;
     while (start < length) {
-        // Divide by 900; the remainder is the next base-900 digit.
-        uint32_t remainder = 0;
+        uint64_t remainder = 0;
         for (int i = start; i < length; ++i) {
-            const uint32_t value = remainder * 1000000u + limbs[i];  // below 9 * 10^8
-            limbs[i] = value / 900;
-            remainder = value % 900;
+            const uint64_t value = remainder * 1000000000u + limbs[i];  // below 8.1 * 10^14
+            limbs[i] = static_cast<uint32_t>(value / 810000);
+            remainder = value % 810000;
         }
-        base900[produced++] = static_cast<uint16_t>(remainder);
+        base900[produced++] = static_cast<uint16_t>(remainder % 900);
+        base900[produced++] = static_cast<uint16_t>(remainder / 900);
         while (start < length && limbs[start] == 0) ++start;
     }
+    while (produced > 1 && base900[produced - 1] == 0) --produced;
     for (int i = produced - 1; i >= 0; --i) append(list, state, base900[i]);
 }
 
@@ -398,7 +406,7 @@ void encodeNumeric(DataReader &r, CodewordList &list, CompactionState &state, ui
         state.mode = Mode::Numeric;
     }
     for (uint32_t left = n; left > 0;) {
-        const uint32_t group = left < 44 ? left : 44;
+        const uint32_t group = left < kNumericGroupDigits ? left : kNumericGroupDigits;
         encodeNumericGroup(r, list, state, group);
         left -= group;
     }
