@@ -201,13 +201,13 @@ void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCou
     // Leading zero codewords leave the remainder as it is: they round the
     // first step up to four codewords.
     const int lead = itemCount % kStep;
-    if (lead > 0) {
+    for (int i = lead > 0 ? lead - kStep : 0; i < itemCount; i += kStep) {
         uint32_t d[kStep] = {};
-        for (int s = 0; s < lead; ++s) d[kStep - lead + s] = items[s];
-        divideStep(e, k, pairs, groups, m321, d);
-    }
-    for (int i = lead; i < itemCount; i += kStep) {
-        const uint32_t d[kStep] = {items[i], items[i + 1], items[i + 2], items[i + 3]};
+        if (i >= 0) {
+            for (int s = 0; s < kStep; ++s) d[s] = items[i + s];
+        } else {
+            for (int s = -i; s < kStep; ++s) d[s] = items[i + s];
+        }
         divideStep(e, k, pairs, groups, m321, d);
     }
     for (int j = 0; j < k; ++j) {
