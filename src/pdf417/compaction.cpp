@@ -109,18 +109,23 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
     const uint32_t limit = r.length - first < maxChars ? r.length : first + maxChars;
     int32_t digits = isDigit(byteAt(r, first)) ? 1 : 0;
     bool digitRunCut = false;
-    uint32_t g = 1;
+    bool endedByByte = false;  // a byte that is not text ended the run
     while (at < limit) {
-        const uint8_t cls = kTextClass[r.data[at++]];
-        if ((cls & kClassText) == 0) break;
-        g = at - first;
-        if (g >= maxChars) break;
+        const uint8_t cls = kTextClass[r.data[at]];
+        if ((cls & kClassText) == 0) {
+            endedByByte = true;
+            break;
+        }
+        ++at;
         digits = (cls & kClassDigit) != 0 ? digits + 1 : 0;
-        if (digits > 13) {
+        // The character that fills the run ends it whatever it is.
+        if (digits > 13 && at - first < maxChars) {
             digitRunCut = true;
             break;
         }
     }
+    uint32_t g = at - first;
+    if (endedByByte) ++at;
     r.lookaheadPosition = at;
     if (digitRunCut) g -= 14;
     if (static_cast<int32_t>(g) <= 0) return false;
