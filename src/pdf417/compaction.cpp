@@ -138,28 +138,29 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
     return false;
 }
 
+// Bytes up to what the remaining codewords carry; five text bytes in a row
+// end the run before them.
 Run chooseByteRun(DataReader &r, int32_t remaining) {
     if (remaining == 1) return {RunKind::Stop, 0};
-    const int32_t maxBytes = byteLimit(remaining - 1);
-    rewind(r);
-    int32_t k = 0;
-    int32_t textBytes = 0;
-    for (;;) {
-        const int byte = peek(r);
-        if (byte == kEndOfData) break;
-        ++k;
-        if (k >= maxBytes) break;
-        if (isText(byte)) {
-            if (++textBytes == 5) {
-                k -= 5;
-                break;
-            }
-        } else {
-            textBytes = 0;
+    const uint32_t maxBytes = static_cast<uint32_t>(byteLimit(remaining - 1));
+    const uint32_t first = r.readPosition;
+    const uint32_t end = r.length - first < maxBytes ? r.length : first + maxBytes;
+    uint32_t at = first;
+    uint32_t textBytes = 0;
+    bool textCut = false;
+    while (at < end) {
+        const uint8_t cls = kTextClass[r.data[at++]];
+        textBytes = (cls & kClassText) != 0 ? textBytes + 1 : 0;
+        // The byte that fills the run ends it whatever it is.
+        if (textBytes == 5 && at - first < maxBytes) {
+            textCut = true;
+            break;
         }
     }
-    if (k <= 0) return {RunKind::Stop, 0};
-    return {RunKind::Byte, static_cast<uint32_t>(k)};
+    r.lookaheadPosition = at;
+    const uint32_t k = at - first - (textCut ? 5 : 0);
+    if (k == 0) return {RunKind::Stop, 0};
+    return {RunKind::Byte, k};
 }
 
 Run chooseRun(DataReader &r, const CodewordList &list, Mode mode) {
@@ -345,18 +346,25 @@ void encodeBytes(DataReader &r, CodewordList &list, CompactionState &state, uint
         append(list, state, k % 6 == 0 ? kByteLatchSix : kByteLatch);
         state.mode = Mode::Byte;
     }
+    const uint32_t available = r.length - r.readPosition;
+    if (k > available) k = available;
+    const uint8_t *bytes = r.data + r.readPosition;
+    r.readPosition += k;
+    r.lookaheadPosition = r.readPosition;
     uint32_t left = k;
-    for (; left >= 6; left -= 6) {
-        uint64_t group = 0;
-        for (int i = 0; i < 6; ++i) group = (group << 8) | static_cast<uint32_t>(next(r));
-        uint32_t digits[5];
-        for (int i = 4; i >= 0; --i) {
-            digits[i] = static_cast<uint32_t>(group % 900);
-            group /= 900;
-        }
+    // Six bytes, a 48-bit number, make five base-900 digits.
+    for (; left >= 6; left -= 6, bytes += 6) {
+        const uint64_t group =
+            static_cast<uint64_t>(bytes[0]) << 40 | static_cast<uint64_t>(bytes[1]) << 32 |
+            static_cast<uint32_t>(bytes[2]) << 24 | static_cast<uint32_t>(bytes[3]) << 16 |
+            static_cast<uint32_t>(bytes[4]) << 8 | bytes[5];
+        const uint32_t high = static_cast<uint32_t>(group / 810000);  // below 3.5 * 10^8
+        const uint32_t low = static_cast<uint32_t>(group % 810000);
+        const uint32_t top = high / 900;
+        const uint32_t digits[5] = {top / 900, top % 900, high % 900, low / 900, low % 900};
         for (uint32_t d : digits) append(list, state, d);
     }
-    for (; left > 0; --left) append(list, state, static_cast<uint32_t>(next(r)));
+    for (; left > 0; --left) append(list, state, *bytes++);
 }
 
 // One numeric group of up to 44 digits, with the leading 1, in base 900.
