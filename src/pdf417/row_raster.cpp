@@ -156,14 +156,16 @@ uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
 bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &page) {
     clearRows(page);
     if (moduleWidth < 1 || moduleWidth > kMaxRasterModuleWidth) return false;
+    // A row writes exactly the symbol's width, so its line stays in its place.
+    const bool standard = layout.symbolType != kTruncated;
+    const uint16_t count = layout.columnsWithIndicators;
+    if (count != layout.dataColumns + (standard ? 2 : 1)) return false;
     const uint32_t lineBytes = (symbolWidthDots(layout, moduleWidth) + 7) / 8;
     const uint32_t rowLines = rowHeightDotsOf(layout, moduleWidth);
     uint8_t *block =
         reserveRows(page, static_cast<uint16_t>(lineBytes), rowLines * layout.symbolRows);
     if (block == nullptr) return false;
     const RowDrawer draw = kRowDrawers[moduleWidth];
-    const bool standard = layout.symbolType != kTruncated;
-    const uint16_t count = layout.columnsWithIndicators;
     for (uint32_t row = 0; row < layout.symbolRows; ++row) {
         draw(block, layout.matrix + row * count, count, row % 3, standard);
         repeatLine(block, lineBytes, rowLines);
