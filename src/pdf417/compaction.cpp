@@ -103,7 +103,7 @@ bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
 bool tryText(DataReader &r, int32_t remaining, Run &run) {
     const uint32_t maxChars = static_cast<uint32_t>(2 * remaining);
     const uint32_t first = r.readPosition;
-    // The first byte is text; `at` is the next byte to inspect and
+    // The first byte is text; `at` is the next byte to read and
     // at - first the characters counted so far.
     uint32_t at = first + 1;
     const uint32_t limit = r.length - first < maxChars ? r.length : first + maxChars;
