@@ -44,8 +44,8 @@ inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k
 // modules: two codeword bits a row, up to 28 rows from one read of the
 // codewords.
 template <std::ptrdiff_t kStep>
-void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count, const uint8_t *codewords,
-                   int &position) {
+inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
+                          const uint8_t *codewords, int &position) {
     constexpr uint64_t kRightBits = 0x5555555555555555ull;
     while (count > 0) {
         const int rows = count < 28 ? count : 28;
@@ -142,11 +142,38 @@ void addSpan(RowSpans &spans, int first, int last, bool checked) {
     ++spans.count;
 }
 
-// Adds the rows first to last of columns from to to where the pair
-// (left, left + 1) meets them: checked unless it lies inside them.
+// How the pair (left, left + 1) meets columns from to to: 0 not, 1 inside
+// them, 2 with one module.
+inline int meets(int left, int from, int to) {
+    if (left + 1 < from || left > to) return 0;
+    return left < from || left + 1 > to ? 2 : 1;
+}
+
+// Adds the rows first to last where the pair meets columns from to to:
+// checked unless it lies inside them.
 void addArea(RowSpans &spans, int left, int first, int last, int from, int to) {
-    if (left + 1 < from || left > to) return;
-    addSpan(spans, first, last, left < from || left + 1 > to);
+    const int how = meets(left, from, to);
+    if (how != 0) addSpan(spans, first, last, how == 2);
+}
+
+// The alignment centre whose columns the pair meets, or -1.
+int alignmentColumn(const uint8_t *centres, int left) {
+    for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
+        if (meets(left, centres[j] - 2, centres[j] + 2) != 0) return j;
+    return -1;
+}
+
+// What the spans of a pair depend on: pairs of one class share them.
+int pairClass(int versionIndex, int n, int left) {
+    const int alignment = alignmentColumn(kAlignmentCentres[versionIndex], left);
+    const int cornerLeft = meets(left, 0, 8), cornerRight = meets(left, n - 8, n - 1);
+    const int versionTop = meets(left, n - 11, n - 9), versionBottom = meets(left, 0, 5);
+    const int alignmentHow = alignment < 0
+                                 ? 0
+                                 : meets(left, kAlignmentCentres[versionIndex][alignment] - 2,
+                                         kAlignmentCentres[versionIndex][alignment] + 2);
+    return cornerLeft | cornerRight << 2 | versionTop << 4 | versionBottom << 6 |
+           alignmentHow << 8 | (alignment + 1) << 10;
 }
 
 // Model 2's function modules met by the pair (left, left + 1), in row order:
@@ -161,9 +188,9 @@ void model2Spans(int versionIndex, int n, int left, RowSpans &spans) {
     addArea(spans, left, 0, 8, 0, 8);
     addArea(spans, left, 0, 8, n - 8, n - 1);
     const uint8_t *centres = kAlignmentCentres[versionIndex];
-    for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j) {
+    const int j = alignmentColumn(centres, left);
+    if (j >= 0) {
         const int c = centres[j];
-        if (left + 1 < c - 2 || left > c + 2) continue;
         for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i) {
             const int r = centres[i];
             const bool onFinder =
@@ -183,10 +210,15 @@ void placeModel2(QrWorkspace &ws) {
     int position = 0;
     bool upward = true;
     RowSpans spans;
+    int spansClass = -1;
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
         const ColumnPair pair = columnPair(right - 1);
-        model2Spans(v, n, right - 1, spans);
+        const int pc = pairClass(v, n, right - 1);
+        if (pc != spansClass) {
+            model2Spans(v, n, right - 1, spans);
+            spansClass = pc;
+        }
         if (upward) {
             int row = n - 1;
             for (int k = spans.count - 1; k >= 0; --k) {

@@ -172,6 +172,11 @@ void interleaveCodewords(QrWorkspace &ws) {
     const int blocks = l.blocks;
     const int shortData = l.shortBlockData;
     uint8_t *out = ws.interleaved;
+    if (blocks == 1) {
+        std::memcpy(out, ws.dataStream, static_cast<size_t>(l.totalCodewords));
+        std::memset(out + l.totalCodewords, 0, 8);
+        return;
+    }
     // Data: codeword i of every block in turn, then the last codewords of
     // the long blocks.
     const uint8_t *block = ws.dataStream;

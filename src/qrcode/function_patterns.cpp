@@ -8,7 +8,7 @@ namespace {
 
 // ORs a field of up to 32 bits into a row from `column` on, the leftmost
 // column in bit count - 1 of `bits`; the field lies inside the row's words.
-void orField(uint64_t *row, int column, int count, uint64_t bits) {
+inline void orField(uint64_t *row, int column, int count, uint64_t bits) {
     const int word = column >> 6;
     // The field's lowest bit in the word pair (word, word + 1), from bit 127 down.
     const int shift = 128 - (column & 63) - count;
@@ -51,11 +51,13 @@ constexpr uint8_t kFinderRows[7] = {0x7F, 0x41, 0x5D, 0x5D, 0x5D, 0x41, 0x7F};
 // A 5 x 5 alignment pattern's rows: dark outer ring, light ring, dark centre.
 constexpr uint8_t kAlignmentRows[5] = {0x1F, 0x11, 0x15, 0x11, 0x1F};
 
-// The modules of columns first to last.
+// ORs the modules of columns first to last into a row.
 void columnRange(uint64_t *field, int first, int last) {
-    for (int c = first; c <= last; c += 32) {
-        const int count = last - c + 1 < 32 ? last - c + 1 : 32;
-        orField(field, c, count, (uint64_t{1} << count) - 1);
+    for (int w = 0; w < kPlaneWords; ++w) {
+        const int from = first - 64 * w, to = last - 64 * w;
+        if (to < 0 || from > 63) continue;
+        field[w] |=
+            (~uint64_t{0} >> (from < 0 ? 0 : from)) & (~uint64_t{0} << (63 - (to > 63 ? 63 : to)));
     }
 }
 
@@ -148,18 +150,20 @@ void drawFunctionPatterns(QrWorkspace &ws) {
     // Column 0 is bit 63 and 64 is even: even columns are the bits 63, 61, ...
     constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
     const uint64_t column6 = columnBit(6);
+    static_assert(kPlaneWords == 3, "a row is three words");
+    const uint64_t top[kPlaneWords] = {symbol[0] & ~right[0] & ~kLeftCorner, symbol[1] & ~right[1],
+                                       symbol[2] & ~right[2]};
     for (int r = 0; r <= 8; ++r) {
         uint64_t *dark = ws.darkPlane[r];
         uint64_t *area = ws.dataAreaPlane[r];
-        for (int w = 0; w < kPlaneWords; ++w) {
-            dark[w] = 0;
-            area[w] = symbol[w] & ~right[w];
-        }
-        area[0] &= ~kLeftCorner;
-        if (r <= 6) {
-            dark[0] = uint64_t{kFinderRows[r]} << 57;
-            orField(dark, n - 7, 7, kFinderRows[r]);
-        }
+        dark[0] = dark[1] = dark[2] = 0;
+        area[0] = top[0];
+        area[1] = top[1];
+        area[2] = top[2];
+    }
+    for (int r = 0; r <= 6; ++r) {
+        ws.darkPlane[r][0] = uint64_t{kFinderRows[r]} << 57;
+        orField(ws.darkPlane[r], n - 7, 7, kFinderRows[r]);
     }
     for (int w = 0; w < kPlaneWords; ++w) {
         ws.darkPlane[6][w] |= timing[w] & kEvenColumns;
@@ -169,22 +173,20 @@ void drawFunctionPatterns(QrWorkspace &ws) {
     for (int r = 9; r < n - 8; ++r) {
         uint64_t *dark = ws.darkPlane[r];
         uint64_t *area = ws.dataAreaPlane[r];
-        for (int w = 0; w < kPlaneWords; ++w) {
-            dark[w] = 0;
-            area[w] = symbol[w];
-        }
-        area[0] &= ~column6;
-        if (r % 2 == 0) dark[0] = column6;
+        dark[0] = r % 2 == 0 ? column6 : 0;
+        dark[1] = dark[2] = 0;
+        area[0] = symbol[0] & ~column6;
+        area[1] = symbol[1];
+        area[2] = symbol[2];
     }
     for (int r = n - 8; r < n; ++r) {
         uint64_t *dark = ws.darkPlane[r];
         uint64_t *area = ws.dataAreaPlane[r];
-        for (int w = 0; w < kPlaneWords; ++w) {
-            dark[w] = 0;
-            area[w] = symbol[w];
-        }
-        area[0] &= ~kLeftCorner;
-        if (r > n - 8) dark[0] = uint64_t{kFinderRows[r - (n - 7)]} << 57;
+        dark[0] = r > n - 8 ? uint64_t{kFinderRows[r - (n - 7)]} << 57 : 0;
+        dark[1] = dark[2] = 0;
+        area[0] = symbol[0] & ~kLeftCorner;
+        area[1] = symbol[1];
+        area[2] = symbol[2];
     }
     ws.darkPlane[n - 8][0] |= columnBit(8);
     if (ws.model == Model2) {

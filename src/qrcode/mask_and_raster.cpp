@@ -13,9 +13,7 @@ constexpr uint16_t kFormatMask[2] = {0x2825, 0x5412};    // Model 1, Model 2
 
 static_assert(kPlaneWords * 8 <= kRasterRowBytes, "a plane row fits a raster row");
 
-}  // namespace
-
-uint16_t formatWord(QrModel model, int level, int mask) {
+constexpr uint16_t makeFormatWord(int model, int level, int mask) {
     const unsigned data = (kLevelBits[level] << 3) | static_cast<unsigned>(mask);
     unsigned remainder = data;
     for (int i = 0; i < 10; ++i) {
@@ -23,6 +21,28 @@ uint16_t formatWord(QrModel model, int level, int mask) {
         if (remainder & 0x400) remainder ^= 0x537;
     }
     return static_cast<uint16_t>(((data << 10) | remainder) ^ kFormatMask[model]);
+}
+
+// Every format word by model, level and mask.
+struct FormatWords {
+    uint16_t word[2][4][8];
+};
+
+constexpr FormatWords makeFormatWords() {
+    FormatWords t{};
+    for (int model = 0; model < 2; ++model)
+        for (int level = 0; level < 4; ++level)
+            for (int mask = 0; mask < 8; ++mask)
+                t.word[model][level][mask] = makeFormatWord(model, level, mask);
+    return t;
+}
+
+constexpr FormatWords kFormatWords = makeFormatWords();
+
+}  // namespace
+
+uint16_t formatWord(QrModel model, int level, int mask) {
+    return kFormatWords.word[model][level & 3][mask & 7];
 }
 
 // Bit i of the word: around the top-left finder at (i, 8) for i <= 5,
@@ -56,11 +76,15 @@ void drawMaskedRaster(QrWorkspace &ws) {
     const int n = ws.moduleCount;
     // Column 0 is bit 63 and 64 is even: even columns are the bits 63, 61, ...
     constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
+    static_assert(kPlaneWords == 3, "a row is three words");
     for (int r = 0; r < n; ++r) {
         const uint64_t pattern = r % 2 == 0 ? kEvenColumns : ~kEvenColumns;
+        const uint64_t *dark = ws.darkPlane[r];
+        const uint64_t *area = ws.dataAreaPlane[r];
         uint8_t *out = ws.rasterBuffer[r + 1];
-        for (int w = 0; w < kPlaneWords; ++w)
-            storeBigEndian(out + 8 * w, ws.darkPlane[r][w] ^ (ws.dataAreaPlane[r][w] & pattern));
+        storeBigEndian(out, dark[0] ^ (area[0] & pattern));
+        storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
+        storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
         // The rest of the row is no part of the symbol.
         std::memset(out + 8 * kPlaneWords, 0, kRasterRowBytes - 8 * kPlaneWords);
     }
