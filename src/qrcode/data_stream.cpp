@@ -27,7 +27,7 @@ inline void putByte(QrWorkspace &ws, BitWriter &w, uint8_t byte) {
     ++w.bytes;
 }
 
-// Up to 16 bits.
+// Up to 26 bits (fewer than 32 wait between calls).
 inline void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
     w.accumulator = (w.accumulator << width) | (value & ((1u << width) - 1));
     w.pendingBits += width;
@@ -35,11 +35,7 @@ inline void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
     w.pendingBits -= 32;
     const uint32_t word = static_cast<uint32_t>(w.accumulator >> w.pendingBits);
     if (w.bytes + 4 <= kStreamBytes) {
-        uint8_t *out = ws.dataStream + w.bytes;
-        out[0] = static_cast<uint8_t>(word >> 24);
-        out[1] = static_cast<uint8_t>(word >> 16);
-        out[2] = static_cast<uint8_t>(word >> 8);
-        out[3] = static_cast<uint8_t>(word);
+        storeBigEndian32(ws.dataStream + w.bytes, word);
         w.bytes += 4;
     } else {
         for (int k = 3; k >= 0; --k) putByte(ws, w, static_cast<uint8_t>(word >> (8 * k)));
@@ -52,6 +48,17 @@ void flushBytes(QrWorkspace &ws, BitWriter &w) {
         w.pendingBits -= 8;
         putByte(ws, w, static_cast<uint8_t>(w.accumulator >> w.pendingBits));
     }
+}
+
+// Three digits as a number up to 999.
+inline uint32_t digitGroup(const uint8_t *t) {
+    return static_cast<uint32_t>((t[0] - '0') * 100 + (t[1] - '0') * 10 + (t[2] - '0'));
+}
+
+// A Kanji character's two bytes as its 13-bit value.
+inline uint32_t kanjiValue(const uint8_t *t) {
+    const int lead = t[0] < 0xA0 ? t[0] - 0x81 : t[0] - 0xC1;
+    return static_cast<uint32_t>(lead * 0xC0 + (t[1] - 0x40)) & 0x1FFF;
 }
 
 int alphanumericValue(uint8_t c) {
@@ -70,14 +77,18 @@ int alphanumericValue(uint8_t c) {
     }
 }
 
-void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
+void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
+    // A copy the loops keep in registers.
+    BitWriter w = writer;
     const uint8_t *t = s.text;
     const int n = s.length;
     int i = 0;
     switch (s.mode) {
         case Numeric:
-            for (; i + 3 <= n; i += 3)
-                putBits(ws, w, (t[i] - '0') * 100 + (t[i + 1] - '0') * 10 + (t[i + 2] - '0'), 10);
+            // Two groups of three digits at a time.
+            for (; i + 6 <= n; i += 6)
+                putBits(ws, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
+            for (; i + 3 <= n; i += 3) putBits(ws, w, digitGroup(t + i), 10);
             if (n - i == 2) putBits(ws, w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
             if (n - i == 1) putBits(ws, w, t[i] - '0', 4);
             break;
@@ -106,13 +117,13 @@ void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
             for (; i < n; ++i) putBits(ws, w, t[i], 8);
             break;
         case Kanji:
-            for (; i + 2 <= n; i += 2) {
-                const int lead = t[i] < 0xA0 ? t[i] - 0x81 : t[i] - 0xC1;
-                putBits(ws, w, lead * 0xC0 + (t[i + 1] - 0x40), 13);
-            }
+            for (; i + 4 <= n; i += 4)
+                putBits(ws, w, kanjiValue(t + i) << 13 | kanjiValue(t + i + 2), 26);
+            for (; i + 2 <= n; i += 2) putBits(ws, w, kanjiValue(t + i), 13);
             break;
         default: break;
     }
+    writer = w;
 }
 
 int characterCount(const QrSegment &s) { return s.mode == Kanji ? s.length / 2 : s.length; }

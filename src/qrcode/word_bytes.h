@@ -1,5 +1,6 @@
-// Eight bytes as one word, the first byte most significant: how the encoder
-// reads codewords and writes raster rows a word at a time.
+// Eight (or four) bytes as one word, the first byte most significant: how
+// the encoder reads codewords and writes stream bytes and raster rows a word
+// at a time.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,10 @@ inline void storeBigEndian(uint8_t *bytes, uint64_t word) {
     word = __builtin_bswap64(word);
     std::memcpy(bytes, &word, 8);
 }
+inline void storeBigEndian32(uint8_t *bytes, uint32_t word) {
+    word = __builtin_bswap32(word);
+    std::memcpy(bytes, &word, 4);
+}
 #else
 inline uint64_t loadBigEndian(const uint8_t *bytes) {
     uint64_t word = 0;
@@ -25,6 +30,9 @@ inline uint64_t loadBigEndian(const uint8_t *bytes) {
 }
 inline void storeBigEndian(uint8_t *bytes, uint64_t word) {
     for (int k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+}
+inline void storeBigEndian32(uint8_t *bytes, uint32_t word) {
+    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<uint8_t>(word >> (24 - 8 * k));
 }
 #endif
 
