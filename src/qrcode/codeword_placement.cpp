@@ -163,17 +163,12 @@ int alignmentColumn(const uint8_t *centres, int left) {
     return -1;
 }
 
-// What the spans of a pair depend on: pairs of one class share them.
-int pairClass(int versionIndex, int n, int left) {
-    const int alignment = alignmentColumn(kAlignmentCentres[versionIndex], left);
-    const int cornerLeft = meets(left, 0, 8), cornerRight = meets(left, n - 8, n - 1);
-    const int versionTop = meets(left, n - 11, n - 9), versionBottom = meets(left, 0, 5);
-    const int alignmentHow = alignment < 0
-                                 ? 0
-                                 : meets(left, kAlignmentCentres[versionIndex][alignment] - 2,
-                                         kAlignmentCentres[versionIndex][alignment] + 2);
-    return cornerLeft | cornerRight << 2 | versionTop << 4 | versionBottom << 6 |
-           alignmentHow << 8 | (alignment + 1) << 10;
+// Flags the left columns of the pairs that meet columns from to to other
+// than the pair two columns to their right does.
+void flagEdges(uint64_t *flags, int from, int to) {
+    const int near[6] = {from - 3, from - 2, from - 1, to - 2, to - 1, to};
+    for (int c : near)
+        if (c >= 0 && c < 64 * kPlaneWords) flags[c >> 6] |= uint64_t{1} << (c & 63);
 }
 
 // Model 2's function modules met by the pair (left, left + 1), in row order:
@@ -210,15 +205,26 @@ void placeModel2(QrWorkspace &ws) {
     int position = 0;
     bool upward = true;
     RowSpans spans;
-    int spansClass = -1;
+    // The pairs whose spans may differ from those of the pair to their
+    // right: near the columns of any pattern the spans depend on.
+    uint64_t edges[kPlaneWords] = {};
+    flagEdges(edges, 0, 8);
+    flagEdges(edges, n - 8, n - 1);
+    if (v >= 6) {
+        flagEdges(edges, n - 11, n - 9);
+        flagEdges(edges, 0, 5);
+    }
+    const uint8_t *centres = kAlignmentCentres[v];
+    for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
+        flagEdges(edges, centres[j] - 2, centres[j] + 2);
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
-        const ColumnPair pair = columnPair(right - 1);
-        const int pc = pairClass(v, n, right - 1);
-        if (pc != spansClass) {
-            model2Spans(v, n, right - 1, spans);
-            spansClass = pc;
-        }
+        const int left = right - 1;
+        const ColumnPair pair = columnPair(left);
+        // Spans afresh for the first pair, the pair past the timing column
+        // and the flagged pairs.
+        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
+            model2Spans(v, n, left, spans);
         if (upward) {
             int row = n - 1;
             for (int k = spans.count - 1; k >= 0; --k) {
