@@ -2,6 +2,7 @@
 // interleaving of the blocks.
 #include "qrcode/error_correction.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "qrcode/galois_field.h"
@@ -84,6 +85,35 @@ constexpr RemainderRows makeRemainderRows() {
 
 constexpr RemainderRows kRemainderRows = makeRemainderRows();
 
+// The generators of 25 to 32 codewords (the long blocks of the large
+// versions) also have a row for every byte value: one row a step.
+constexpr int kWholeRowWords = 4;
+constexpr uint8_t kWholeRowDegrees[] = {26, 28, 30, 32};
+constexpr int kWholeRowBytes = 8 * kWholeRowWords;
+
+struct WholeRemainderRows {
+    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
+    uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
+};
+
+constexpr WholeRemainderRows makeWholeRemainderRows() {
+    WholeRemainderRows t{};
+    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
+    int at = 0;
+    for (uint8_t degree : kWholeRowDegrees) {
+        t.start[degree] = at;
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int factor = 0; factor < 256; ++factor) {
+            for (int j = 0; j < degree; ++j)
+                t.bytes[at + j] = multiply(static_cast<uint8_t>(factor), g[j]);
+            at += kWholeRowBytes;
+        }
+    }
+    return t;
+}
+
+constexpr WholeRemainderRows kWholeRemainderRows = makeWholeRemainderRows();
+
 // The remainder one codeword at a time through the logarithms, for a
 // generator without rows.
 void divideByLogarithms(const uint8_t *data, int length, int ecCount, uint8_t *out) {
@@ -134,10 +164,34 @@ void divideByRows(const uint8_t *rows, const uint8_t *data, int length, int ecCo
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
+// The same division with a whole row for each byte value.
+void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+                       uint8_t *out) {
+    uint8_t work[kMaxBlockData + kWholeRowBytes + 1];
+    std::memcpy(work, data, static_cast<size_t>(length));
+    std::memset(work + length, 0, kWholeRowBytes + 1);
+    for (int i = 0; i < length; ++i) {
+        const unsigned x = work[i];
+        if (x == 0) continue;
+        const uint8_t *row = rows + x * kWholeRowBytes;
+        uint8_t *target = work + i + 1;
+        for (int w = 0; w < kWholeRowWords; ++w) {
+            const uint64_t word = loadWord(target + 8 * w) ^ loadWord(row + 8 * w);
+            std::memcpy(target + 8 * w, &word, 8);
+        }
+    }
+    std::memcpy(out, work + length, static_cast<size_t>(ecCount));
+}
+
 }  // namespace
 
 void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
     if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
+    const int32_t whole = kWholeRemainderRows.start[ecCount];
+    if (whole >= 0) {
+        divideByWholeRows(kWholeRemainderRows.bytes + whole, data, length, ecCount, out);
+        return;
+    }
     const int32_t start = kRemainderRows.start[ecCount];
     if (start < 0) {
         divideByLogarithms(data, length, ecCount, out);
@@ -167,6 +221,22 @@ void addErrorCorrection(QrWorkspace &ws) {
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }
 
+namespace {
+
+// Copies count bytes to every stride-th byte from `to` on, four at a time.
+void spreadBytes(uint8_t *to, const uint8_t *from, int count, std::ptrdiff_t stride) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4, to += 4 * stride) {
+        to[0] = from[i];
+        to[stride] = from[i + 1];
+        to[2 * stride] = from[i + 2];
+        to[3 * stride] = from[i + 3];
+    }
+    for (; i < count; ++i, to += stride) *to = from[i];
+}
+
+}  // namespace
+
 void interleaveCodewords(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     const int blocks = l.blocks;
@@ -181,8 +251,7 @@ void interleaveCodewords(QrWorkspace &ws) {
     // the long blocks.
     const uint8_t *block = ws.dataStream;
     for (int b = 0; b < blocks; ++b) {
-        uint8_t *to = out + b;
-        for (int i = 0; i < shortData; ++i, to += blocks) *to = block[i];
+        spreadBytes(out + b, block, shortData, blocks);
         if (b >= l.shortBlocks) {
             out[blocks * shortData + b - l.shortBlocks] = block[shortData];
             ++block;
@@ -191,10 +260,8 @@ void interleaveCodewords(QrWorkspace &ws) {
     }
     // Error correction: codeword i of every block in turn.
     const uint8_t *ec = ws.dataStream + l.dataCodewords;
-    for (int b = 0; b < blocks; ++b) {
-        uint8_t *to = out + l.dataCodewords + b;
-        for (int i = 0; i < l.ecPerBlock; ++i, to += blocks) *to = *ec++;
-    }
+    for (int b = 0; b < blocks; ++b)
+        spreadBytes(out + l.dataCodewords + b, ec + b * l.ecPerBlock, l.ecPerBlock, blocks);
     // Zeros past the last codeword: the remainder bits, and whole words for
     // the placement to read.
     std::memset(out + l.totalCodewords, 0, 8);
