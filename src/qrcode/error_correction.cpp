@@ -85,8 +85,8 @@ constexpr RemainderRows makeRemainderRows() {
 
 constexpr RemainderRows kRemainderRows = makeRemainderRows();
 
-// The generators of 25 to 32 codewords (the long blocks of the large
-// versions) also have a row for every byte value: one row a step.
+// The generators of 26 to 32 codewords, the ones of the large versions'
+// blocks, also have a whole row for every byte value: one row a step.
 constexpr int kWholeRowWords = 4;
 constexpr uint8_t kWholeRowDegrees[] = {26, 28, 30, 32};
 constexpr int kWholeRowBytes = 8 * kWholeRowWords;
