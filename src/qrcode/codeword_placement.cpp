@@ -100,17 +100,20 @@ constexpr uint8_t kPairStep[16] = {
 // count rows from row on where either module may be a function module.
 void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
                       const uint8_t *codewords, int &position) {
+    const ColumnPair p = pair;
+    int at = position;
     for (int i = 0; i < count; ++i, row += delta) {
         const uint64_t *area = ws.dataAreaPlane[row];
         const unsigned free =
-            pair.straddles
-                ? static_cast<unsigned>(((area[pair.word] & 1) << 1) | (area[pair.word + 1] >> 63))
-                : static_cast<unsigned>(area[pair.word] >> (62 - pair.shift)) & 3u;
-        const unsigned next = static_cast<unsigned>(bitsFrom(codewords, position) >> 62);
+            p.straddles
+                ? static_cast<unsigned>(((area[p.word] & 1) << 1) | (area[p.word + 1] >> 63))
+                : static_cast<unsigned>(area[p.word] >> (62 - p.shift)) & 3u;
+        const unsigned next = static_cast<unsigned>(bitsFrom(codewords, at) >> 62);
         const unsigned entry = kPairStep[(free << 2) | next];
-        orPair(ws.darkPlane[row], pair, entry & 3u);
-        position += static_cast<int>(entry >> 2);
+        orPair(ws.darkPlane[row], p, entry & 3u);
+        at += static_cast<int>(entry >> 2);
     }
+    position = at;
 }
 
 // The rows of one column pair that are not plain data rows, as ascending,

@@ -171,9 +171,8 @@ void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int
     std::memcpy(work, data, static_cast<size_t>(length));
     std::memset(work + length, 0, kWholeRowBytes + 1);
     for (int i = 0; i < length; ++i) {
-        const unsigned x = work[i];
-        if (x == 0) continue;
-        const uint8_t *row = rows + x * kWholeRowBytes;
+        // A zero factor's row is all zeros: no test needed.
+        const uint8_t *row = rows + work[i] * kWholeRowBytes;
         uint8_t *target = work + i + 1;
         for (int w = 0; w < kWholeRowWords; ++w) {
             const uint64_t word = loadWord(target + 8 * w) ^ loadWord(row + 8 * w);
