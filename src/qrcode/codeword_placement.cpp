@@ -65,15 +65,17 @@ inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
         // rotation moves the next row's bits there.
         const uint64_t mask = uint64_t{3} << (62 - pair.shift);
         bits = rotateLeft(bits, (64 - pair.shift) & 63);
-        int i = 0;
-        for (; i + 4 <= rows; i += 4, word += 4 * kStep) {
+        for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
             word[0] |= bits & mask;
             word[kStep] |= rotateLeft(bits, 2) & mask;
             word[2 * kStep] |= rotateLeft(bits, 4) & mask;
             word[3 * kStep] |= rotateLeft(bits, 6) & mask;
             bits = rotateLeft(bits, 8);
         }
-        for (; i < rows; ++i, word += kStep, bits = rotateLeft(bits, 2)) word[0] |= bits & mask;
+        for (int single = rows & 3; single > 0; --single, word += kStep) {
+            word[0] |= bits & mask;
+            bits = rotateLeft(bits, 2);
+        }
     }
 }
 
