@@ -17,10 +17,14 @@ struct ColumnPair {
     int word;
     int shift;  // the left module's bit is 63 - shift
     bool straddles;
+    uint64_t mask;  // the pair's two bits in its word (unless it straddles)
+    int turn;       // the left rotation that takes bits 63 and 62 there
 };
 
 inline ColumnPair columnPair(int left) {
-    return ColumnPair{left >> 6, left & 63, (left & 63) == 63};
+    const int shift = left & 63;
+    return ColumnPair{left >> 6, shift, shift == 63, uint64_t{3} << ((62 - shift) & 63),
+                      (64 - shift) & 63};
 }
 
 // The next 57 or more codeword bits from bit `position` on, the first in bit 63.
@@ -63,8 +67,8 @@ inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
         }
         // The row's two bits turned round to the pair's place: a row's
         // rotation moves the next row's bits there.
-        const uint64_t mask = uint64_t{3} << (62 - pair.shift);
-        bits = rotateLeft(bits, (64 - pair.shift) & 63);
+        const uint64_t mask = pair.mask;
+        bits = rotateLeft(bits, pair.turn);
         for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
             word[0] |= bits & mask;
             word[kStep] |= rotateLeft(bits, 2) & mask;

@@ -77,16 +77,17 @@ void drawMaskedRaster(QrWorkspace &ws) {
     // Column 0 is bit 63 and 64 is even: even columns are the bits 63, 61, ...
     constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
     static_assert(kPlaneWords == 3, "a row is three words");
+    const int words = (n + 63) / 64;
     for (int r = 0; r < n; ++r) {
         const uint64_t pattern = r % 2 == 0 ? kEvenColumns : ~kEvenColumns;
         const uint64_t *dark = ws.darkPlane[r];
         const uint64_t *area = ws.dataAreaPlane[r];
         uint8_t *out = ws.rasterBuffer[r + 1];
+        // The row past the symbol's words is no part of it.
+        std::memset(out, 0, kRasterRowBytes);
         storeBigEndian(out, dark[0] ^ (area[0] & pattern));
-        storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
-        storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
-        // The rest of the row is no part of the symbol.
-        std::memset(out + 8 * kPlaneWords, 0, kRasterRowBytes - 8 * kPlaneWords);
+        if (words > 1) storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
+        if (words > 2) storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
     }
     if (n > 0) std::memcpy(ws.rasterBuffer[0], ws.rasterBuffer[n], kRasterRowBytes);
 }
