@@ -11,8 +11,8 @@ namespace barsize::qrcode {
 namespace {
 
 // In each row of a column pair the right module takes the first codeword
-// bit, the left the second. A column pair: word and position of its left module; a pair whose
-// modules lie in two words straddles.
+// bit, the left the second. A column pair: the word and bit of its left
+// module; a pair whose modules lie in two words straddles.
 struct ColumnPair {
     int word;
     int shift;  // the left module's bit is 63 - shift
