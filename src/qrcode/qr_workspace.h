@@ -79,7 +79,7 @@ struct QrWorkspace {
 
     // Module rows, column c in bit 63 - c % 64 of word c / 64 (leftmost module
     // most significant, as in the raster).
-    uint64_t darkPlane[kMaxModules][kPlaneWords];      // dark modules; masked by applyMask
+    uint64_t darkPlane[kMaxModules][kPlaneWords];      // dark modules, before the mask
     uint64_t dataAreaPlane[kMaxModules][kPlaneWords];  // 1 = data module
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
