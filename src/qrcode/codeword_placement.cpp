@@ -2,170 +2,258 @@
 // Model 1's rectangular blocks of eight modules.
 #include "qrcode/codeword_placement.h"
 #include "qrcode/error_correction.h"
+#include "qrcode/word_bytes.h"
+
+#include <cstddef>
 
 namespace barsize::qrcode {
 
 namespace {
 
-// For a pair of columns in one row: index (free << 2) | next, where free has
-// bit 1 for the right module free and bit 0 for the left one, and next holds
+// In each row of a column pair the right module takes the first codeword
+// bit, the left the second. A column pair: the word and bit of its left
+// module; a pair whose modules lie in two words straddles.
+struct ColumnPair {
+    int word;
+    int shift;  // the left module's bit is 63 - shift
+    bool straddles;
+    uint64_t mask;  // the pair's two bits in its word (unless it straddles)
+    int turn;       // the left rotation that takes bits 63 and 62 there
+};
+
+inline ColumnPair columnPair(int left) {
+    const int shift = left & 63;
+    return ColumnPair{left >> 6, shift, shift == 63, uint64_t{3} << ((62 - shift) & 63),
+                      (64 - shift) & 63};
+}
+
+// The next 57 or more codeword bits from bit `position` on, the first in bit 63.
+inline uint64_t bitsFrom(const uint8_t *codewords, int position) {
+    return loadBigEndian(codewords + (position >> 3)) << (position & 7);
+}
+
+// ORs two modules, the left one in bit 1 of `modules`, into a row.
+inline void orPair(uint64_t *row, const ColumnPair &pair, unsigned modules) {
+    if (pair.straddles) {
+        row[pair.word] |= modules >> 1;
+        row[pair.word + 1] |= uint64_t{modules & 1u} << 63;
+    } else {
+        row[pair.word] |= uint64_t{modules} << (62 - pair.shift);
+    }
+}
+
+inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k) & 63)); }
+
+// count rows from `word` on (kStep words a row) where both modules are data
+// modules: two codeword bits a row, up to 28 rows from one read of the
+// codewords.
+template <std::ptrdiff_t kStep>
+inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
+                          const uint8_t *codewords, int &position) {
+    constexpr uint64_t kRightBits = 0x5555555555555555ull;
+    while (count > 0) {
+        const int rows = count < 28 ? count : 28;
+        uint64_t bits = bitsFrom(codewords, position);
+        position += 2 * rows;
+        count -= rows;
+        // Each row's two bits with the left module's (the second) in front.
+        bits = ((bits >> 1) & kRightBits) | ((bits & kRightBits) << 1);
+        if (pair.straddles) {
+            for (int i = 0; i < rows; ++i, word += kStep, bits <<= 2) {
+                word[0] |= bits >> 63;
+                word[1] |= (bits << 1) & (uint64_t{1} << 63);
+            }
+            continue;
+        }
+        // The row's two bits turned round to the pair's place: a row's
+        // rotation moves the next row's bits there.
+        const uint64_t mask = pair.mask;
+        bits = rotateLeft(bits, pair.turn);
+        for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
+            word[0] |= bits & mask;
+            word[kStep] |= rotateLeft(bits, 2) & mask;
+            word[2 * kStep] |= rotateLeft(bits, 4) & mask;
+            word[3 * kStep] |= rotateLeft(bits, 6) & mask;
+            bits = rotateLeft(bits, 8);
+        }
+        for (int single = rows & 3; single > 0; --single, word += kStep) {
+            word[0] |= bits & mask;
+            bits = rotateLeft(bits, 2);
+        }
+    }
+}
+
+// count rows from row on, step delta.
+inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
+                          const uint8_t *codewords, int &position) {
+    if (count <= 0) return;
+    uint64_t *word = &ws.darkPlane[row][pair.word];
+    if (delta > 0) placeFreeRows<kPlaneWords>(word, pair, count, codewords, position);
+    else placeFreeRows<-kPlaneWords>(word, pair, count, codewords, position);
+}
+
+// For a pair of modules in one row: index (free << 2) | next, where free has
+// bit 1 for the left module free and bit 0 for the right one, and next holds
 // the next two codeword bits (the first in bit 1). Bits 0-1 of the entry are
-// the modules' dark bits (right in bit 1), bits 2-3 how many bits they take.
+// the modules' dark bits (left in bit 1), bits 2-3 how many bits they take.
 constexpr uint8_t kPairStep[16] = {
     0x0, 0x0, 0x0, 0x0,  // neither module free
-    0x4, 0x4, 0x5, 0x5,  // left only: the first bit
-    0x4, 0x4, 0x6, 0x6,  // right only: the first bit
-    0x8, 0x9, 0xA, 0xB,  // both: right then left
+    0x4, 0x4, 0x5, 0x5,  // right only: the first bit
+    0x4, 0x4, 0x6, 0x6,  // left only: the first bit
+    0x8, 0xA, 0x9, 0xB,  // both: right then left
 };
-
-// The codeword bits not yet placed, next one in bit 63; past the last
-// codeword only 0 bits follow, which leave the remaining modules light.
-struct BitSource {
-    const uint8_t *codewords;
-    int total;
-    int next;
-    uint64_t window;
-    int available;
-};
-
-inline void refill(BitSource &s) {
-    if (s.available >= 2) return;
-    while (s.available <= 56 && s.next < s.total) {
-        s.window |= uint64_t{s.codewords[s.next++]} << (56 - s.available);
-        s.available += 8;
-    }
-    if (s.available < 2) s.available = 64;  // only 0 bits are left
-}
-
-// Refills the window and returns how many of count rows it covers at two
-// bits a row: refill would do nothing before any of them, so the rows run
-// without it.
-inline int batchRows(BitSource &s, int count) {
-    refill(s);
-    const int rows = s.available / 2;
-    return rows < count ? rows : count;
-}
-
-// One column pair: bits shift + 1 (right) and shift (left) of the two plane
-// bytes from byte on, lower byte first.
-struct ColumnPair {
-    int byte;
-    int shift;
-};
-
-// count rows from row on (step delta) where both modules are data modules.
-inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                          BitSource &s) {
-    while (count > 0) {
-        const int rows = batchRows(s, count);
-        uint64_t window = s.window;
-        for (int i = 0; i < rows; ++i, row += delta) {
-            const unsigned bits = static_cast<unsigned>(window >> 62) << pair.shift;
-            uint8_t *dark = ws.darkPlane[row] + pair.byte;
-            dark[0] = static_cast<uint8_t>(dark[0] | bits);
-            dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
-            window <<= 2;
-        }
-        s.window = window;
-        s.available -= 2 * rows;
-        count -= rows;
-    }
-}
 
 // count rows from row on where either module may be a function module.
-inline void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                             BitSource &s) {
+void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
+                      const uint8_t *codewords, int &position) {
+    const ColumnPair p = pair;
+    int at = position;
     for (int i = 0; i < count; ++i, row += delta) {
-        refill(s);
-        const uint8_t *area = ws.dataAreaPlane[row] + pair.byte;
-        const unsigned free = ((area[0] | (unsigned{area[1]} << 8)) >> pair.shift) & 3u;
-        const unsigned entry = kPairStep[(free << 2) | static_cast<unsigned>(s.window >> 62)];
-        const unsigned bits = (entry & 3u) << pair.shift;
-        uint8_t *dark = ws.darkPlane[row] + pair.byte;
-        dark[0] = static_cast<uint8_t>(dark[0] | bits);
-        dark[1] = static_cast<uint8_t>(dark[1] | (bits >> 8));
-        s.window <<= entry >> 2;
-        s.available -= static_cast<int>(entry >> 2);
+        const uint64_t *area = ws.dataAreaPlane[row];
+        const unsigned free =
+            p.straddles
+                ? static_cast<unsigned>(((area[p.word] & 1) << 1) | (area[p.word + 1] >> 63))
+                : static_cast<unsigned>(area[p.word] >> (62 - p.shift)) & 3u;
+        const unsigned next = static_cast<unsigned>(bitsFrom(codewords, at) >> 62);
+        const unsigned entry = kPairStep[(free << 2) | next];
+        orPair(ws.darkPlane[row], p, entry & 3u);
+        at += static_cast<int>(entry >> 2);
     }
+    position = at;
 }
 
-// Rows, first to last, where a column pair may meet function modules, as
-// ascending, disjoint, non-adjacent spans. A superset: these rows are placed
-// module by module from the data area. Every pair meets the finder, format
-// and timing rows (0 to 8 and the last eight) and the lower version
-// information; a pair that crosses an alignment pattern's columns also
-// meets every alignment row.
-constexpr int kMaxSpans = 2 + kMaxAlignmentCentres;
+// The rows of one column pair that are not plain data rows, as ascending,
+// disjoint spans: a span holds no data module, or is checked module by
+// module from the data area (some rows hold one).
+constexpr int kMaxSpans = 6 + kMaxAlignmentCentres;
 
 struct RowSpans {
     int count;
     int first[kMaxSpans];
     int last[kMaxSpans];
+    bool checked[kMaxSpans];
 };
 
-// Adds rows first to last, merging the spans it meets or touches (all of
-// them at the end of the list).
-void addSpan(RowSpans &spans, int first, int last) {
-    while (spans.count > 0 && first <= spans.last[spans.count - 1] + 1) {
+// Adds rows first to last, merging the spans it overlaps (all of them at the
+// end of the list); a merged span is checked unless both held no data and
+// it covers no row between them.
+void addSpan(RowSpans &spans, int first, int last, bool checked) {
+    while (spans.count > 0 && first <= spans.last[spans.count - 1]) {
         const int k = --spans.count;
+        checked = checked || last + 1 < spans.first[k];
         if (spans.first[k] < first) first = spans.first[k];
         if (spans.last[k] > last) last = spans.last[k];
+        checked = checked || spans.checked[k];
     }
     spans.first[spans.count] = first;
     spans.last[spans.count] = last;
+    spans.checked[spans.count] = checked;
     ++spans.count;
 }
 
-void model2Spans(int versionIndex, int n, bool alignment, RowSpans &spans) {
-    spans.count = 0;
-    addSpan(spans, 0, 8);
-    const uint8_t *centres = kAlignmentCentres[versionIndex];
-    if (alignment)
-        for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i)
-            addSpan(spans, centres[i] - 2, centres[i] + 2);
-    addSpan(spans, versionIndex >= 6 ? n - 11 : n - 8, n - 1);
+// How the pair (left, left + 1) meets columns from to to: 0 not, 1 inside
+// them, 2 with one module.
+inline int meets(int left, int from, int to) {
+    if (left + 1 < from || left > to) return 0;
+    return left < from || left + 1 > to ? 2 : 1;
 }
 
-// Whether columns c - 1 and c cross an alignment pattern's columns.
-bool crossesAlignment(int versionIndex, int c) {
+// Adds the rows first to last where the pair meets columns from to to:
+// checked unless it lies inside them.
+void addArea(RowSpans &spans, int left, int first, int last, int from, int to) {
+    const int how = meets(left, from, to);
+    if (how != 0) addSpan(spans, first, last, how == 2);
+}
+
+// The alignment centre whose columns the pair meets, or -1.
+int alignmentColumn(const uint8_t *centres, int left) {
+    for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
+        if (meets(left, centres[j] - 2, centres[j] + 2) != 0) return j;
+    return -1;
+}
+
+// Flags the left columns of the pairs that meet columns from to to other
+// than the pair two columns to their right does.
+void flagEdges(uint64_t *flags, int from, int to) {
+    const int near[6] = {from - 3, from - 2, from - 1, to - 2, to - 1, to};
+    for (int c : near)
+        if (c >= 0 && c < 64 * kPlaneWords) flags[c >> 6] |= uint64_t{1} << (c & 63);
+}
+
+// Model 2's function modules met by the pair (left, left + 1), in row order:
+// the finder corners with separators and format areas (rows and columns 0-8,
+// the last eight), the timing row, the version information and the
+// alignment patterns. The timing column is no pair's.
+void model2Spans(int versionIndex, int n, int left, RowSpans &spans) {
+    spans.count = 0;
+    const bool version = versionIndex >= 6;
+    if (version) addArea(spans, left, 0, 5, n - 11, n - 9);
+    addSpan(spans, 6, 6, false);
+    addArea(spans, left, 0, 8, 0, 8);
+    addArea(spans, left, 0, 8, n - 8, n - 1);
     const uint8_t *centres = kAlignmentCentres[versionIndex];
-    for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i)
-        if (c - 1 <= centres[i] + 2 && c >= centres[i] - 2) return true;
-    return false;
+    const int j = alignmentColumn(centres, left);
+    if (j >= 0) {
+        const int c = centres[j];
+        for (int i = 0; i < kMaxAlignmentCentres && centres[i] != 0; ++i) {
+            const int r = centres[i];
+            const bool onFinder =
+                (r == 6 && c == 6) || (r == 6 && c == n - 7) || (r == n - 7 && c == 6);
+            if (!onFinder) addArea(spans, left, r - 2, r + 2, c - 2, c + 2);
+        }
+    }
+    if (version) addArea(spans, left, n - 11, n - 9, 0, 5);
+    addArea(spans, left, n - 8, n - 1, 0, 8);
 }
 
 void placeModel2(QrWorkspace &ws) {
     interleaveCodewords(ws);
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
-    BitSource s{ws.interleaved, versionRow(Model2, v).totalCodewords, 0, 0, 0};
-    RowSpans plain, aligned;
-    model2Spans(v, n, false, plain);
-    model2Spans(v, n, true, aligned);
+    const uint8_t *codewords = ws.interleaved;
+    int position = 0;
     bool upward = true;
+    RowSpans spans;
+    // The pairs whose spans may differ from those of the pair to their
+    // right: near the columns of any pattern the spans depend on.
+    uint64_t edges[kPlaneWords] = {};
+    flagEdges(edges, 0, 8);
+    flagEdges(edges, n - 8, n - 1);
+    if (v >= 6) {
+        flagEdges(edges, n - 11, n - 9);
+        flagEdges(edges, 0, 5);
+    }
+    const uint8_t *centres = kAlignmentCentres[v];
+    for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
+        flagEdges(edges, centres[j] - 2, centres[j] + 2);
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
-        const ColumnPair pair{(right - 1) >> 3, (right - 1) & 7};
-        const RowSpans &spans = crossesAlignment(v, right) ? aligned : plain;
-        // Spans begin at row 0 and end at row n - 1; free rows lie between.
+        const int left = right - 1;
+        const ColumnPair pair = columnPair(left);
+        // Spans afresh for the first pair, the pair past the timing column
+        // and the flagged pairs.
+        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
+            model2Spans(v, n, left, spans);
         if (upward) {
+            int row = n - 1;
             for (int k = spans.count - 1; k >= 0; --k) {
-                const int first = spans.first[k], last = spans.last[k];
-                placeCheckedRows(ws, pair, last, -1, last - first + 1, s);
-                if (k > 0) {
-                    const int below = spans.last[k - 1];
-                    placeFreeRows(ws, pair, first - 1, -1, first - 1 - below, s);
-                }
+                placeFreeRows(ws, pair, row, -1, row - spans.last[k], codewords, position);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, spans.last[k], -1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.first[k] - 1;
             }
+            placeFreeRows(ws, pair, row, -1, row + 1, codewords, position);
         } else {
+            int row = 0;
             for (int k = 0; k < spans.count; ++k) {
-                const int first = spans.first[k], last = spans.last[k];
-                placeCheckedRows(ws, pair, first, 1, last - first + 1, s);
-                if (k + 1 < spans.count) {
-                    const int above = spans.first[k + 1];
-                    placeFreeRows(ws, pair, last + 1, 1, above - 1 - last, s);
-                }
+                placeFreeRows(ws, pair, row, 1, spans.first[k] - row, codewords, position);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, spans.first[k], 1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.last[k] + 1;
             }
+            placeFreeRows(ws, pair, row, 1, n - row, codewords, position);
         }
         upward = !upward;
     }

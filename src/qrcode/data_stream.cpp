@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "qrcode/analyse_data.h"
+#include "qrcode/word_bytes.h"
 
 namespace barsize::qrcode {
 
@@ -12,27 +13,52 @@ namespace {
 
 constexpr uint8_t kModeIndicator[4] = {0x1, 0x2, 0x4, 0x8};
 
-// Bit writer over dataStream, most significant bit first. Writes past the
-// end of the buffer are dropped.
+// Bit writer over dataStream, most significant bit first: bits gather in a
+// word and leave four bytes at a time. Writes past the end of the buffer
+// are dropped.
 struct BitWriter {
-    uint32_t accumulator;
-    int pendingBits;
-    int bytes;
+    uint64_t accumulator;  // the pending bits in its low bits
+    int pendingBits;       // under 32 between calls
+    int bytes;             // bytes written (or dropped)
 };
 
-void flushBytes(QrWorkspace &ws, BitWriter &w) {
-    while (w.pendingBits >= 8) {
-        w.pendingBits -= 8;
-        if (w.bytes < kStreamBytes)
-            ws.dataStream[w.bytes] = static_cast<uint8_t>(w.accumulator >> w.pendingBits);
-        ++w.bytes;
+inline void putByte(QrWorkspace &ws, BitWriter &w, uint8_t byte) {
+    if (w.bytes < kStreamBytes) ws.dataStream[w.bytes] = byte;
+    ++w.bytes;
+}
+
+// Up to 26 bits (fewer than 32 wait between calls).
+inline void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
+    w.accumulator = (w.accumulator << width) | (value & ((1u << width) - 1));
+    w.pendingBits += width;
+    if (w.pendingBits < 32) return;
+    w.pendingBits -= 32;
+    const uint32_t word = static_cast<uint32_t>(w.accumulator >> w.pendingBits);
+    if (w.bytes + 4 <= kStreamBytes) {
+        storeBigEndian32(ws.dataStream + w.bytes, word);
+        w.bytes += 4;
+    } else {
+        for (int k = 3; k >= 0; --k) putByte(ws, w, static_cast<uint8_t>(word >> (8 * k)));
     }
 }
 
-void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
-    w.accumulator = (w.accumulator << width) | (value & ((1u << width) - 1));
-    w.pendingBits += width;
-    flushBytes(ws, w);
+// Writes the pending whole bytes, leaving fewer than eight bits.
+void flushBytes(QrWorkspace &ws, BitWriter &w) {
+    while (w.pendingBits >= 8) {
+        w.pendingBits -= 8;
+        putByte(ws, w, static_cast<uint8_t>(w.accumulator >> w.pendingBits));
+    }
+}
+
+// Three digits as a number up to 999.
+inline uint32_t digitGroup(const uint8_t *t) {
+    return static_cast<uint32_t>((t[0] - '0') * 100 + (t[1] - '0') * 10 + (t[2] - '0'));
+}
+
+// A Kanji character's two bytes as its 13-bit value.
+inline uint32_t kanjiValue(const uint8_t *t) {
+    const int lead = t[0] < 0xA0 ? t[0] - 0x81 : t[0] - 0xC1;
+    return static_cast<uint32_t>(lead * 0xC0 + (t[1] - 0x40)) & 0x1FFF;
 }
 
 int alphanumericValue(uint8_t c) {
@@ -51,14 +77,18 @@ int alphanumericValue(uint8_t c) {
     }
 }
 
-void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
+void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
+    // A copy the loops keep in registers.
+    BitWriter w = writer;
     const uint8_t *t = s.text;
     const int n = s.length;
     int i = 0;
     switch (s.mode) {
         case Numeric:
-            for (; i + 3 <= n; i += 3)
-                putBits(ws, w, (t[i] - '0') * 100 + (t[i + 1] - '0') * 10 + (t[i + 2] - '0'), 10);
+            // Two groups of three digits at a time.
+            for (; i + 6 <= n; i += 6)
+                putBits(ws, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
+            for (; i + 3 <= n; i += 3) putBits(ws, w, digitGroup(t + i), 10);
             if (n - i == 2) putBits(ws, w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
             if (n - i == 1) putBits(ws, w, t[i] - '0', 4);
             break;
@@ -68,28 +98,32 @@ void putSegmentData(QrWorkspace &ws, BitWriter &w, const QrSegment &s) {
             if (n - i == 1) putBits(ws, w, alphanumericValue(t[i]), 6);
             break;
         case Byte:
-            if (w.bytes + n <= kStreamBytes) {
-                // Fewer than eight bits wait after every flush, so each byte
-                // of data completes exactly one stream byte.
-                uint32_t accumulator = w.accumulator;
+            flushBytes(ws, w);
+            if (w.bytes + n + 8 <= kStreamBytes) {
+                // Fewer than eight bits wait, so eight bytes of data complete
+                // eight stream bytes.
+                const int p = w.pendingBits;
+                const uint64_t keep = (uint64_t{1} << p) - 1;
+                uint64_t carry = w.accumulator & keep;
                 uint8_t *out = ws.dataStream + w.bytes;
-                for (; i < n; ++i) {
-                    accumulator = (accumulator << 8) | t[i];
-                    out[i] = static_cast<uint8_t>(accumulator >> w.pendingBits);
+                for (; i + 8 <= n; i += 8, out += 8) {
+                    const uint64_t x = loadBigEndian(t + i);
+                    storeBigEndian(out, p == 0 ? x : (carry << (64 - p)) | (x >> p));
+                    carry = x & keep;
                 }
-                w.accumulator = accumulator;
-                w.bytes += n;
+                w.accumulator = carry;
+                w.bytes += i;
             }
             for (; i < n; ++i) putBits(ws, w, t[i], 8);
             break;
         case Kanji:
-            for (; i + 2 <= n; i += 2) {
-                const int lead = t[i] < 0xA0 ? t[i] - 0x81 : t[i] - 0xC1;
-                putBits(ws, w, lead * 0xC0 + (t[i + 1] - 0x40), 13);
-            }
+            for (; i + 4 <= n; i += 4)
+                putBits(ws, w, kanjiValue(t + i) << 13 | kanjiValue(t + i + 2), 26);
+            for (; i + 2 <= n; i += 2) putBits(ws, w, kanjiValue(t + i), 13);
             break;
         default: break;
     }
+    writer = w;
 }
 
 int characterCount(const QrSegment &s) { return s.mode == Kanji ? s.length / 2 : s.length; }
@@ -120,7 +154,6 @@ int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int lev
 }
 
 int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex) {
-    std::memset(ws.dataStream, 0, sizeof ws.dataStream);
     BitWriter w{0, 0, 0};
     if (ws.model == Model1) putBits(ws, w, 0, 4);
     const int group = countGroup(versionIndex);
@@ -132,7 +165,8 @@ int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int v
     }
     // Terminator: four 0 bits, then 0 bits to the byte boundary.
     putBits(ws, w, 0, 4);
-    if (w.pendingBits > 0) putBits(ws, w, 0, 8 - w.pendingBits);
+    if (w.pendingBits % 8 != 0) putBits(ws, w, 0, 8 - w.pendingBits % 8);
+    flushBytes(ws, w);
     return w.bytes;
 }
 

@@ -12,7 +12,7 @@ namespace barsize::qrcode {
 // widths; -1 if none does.
 int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int level);
 
-// Writes the segments into ws.dataStream (cleared first) for the chosen
+// Writes the segments into ws.dataStream for the chosen
 // version, closes it with the terminator and returns the bytes written.
 int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex);
 

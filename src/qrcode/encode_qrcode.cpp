@@ -41,7 +41,6 @@ void buildSymbol(QrWorkspace &ws) {
     addErrorCorrection(ws);
     drawFunctionPatterns(ws);
     placeCodewords(ws);
-    applyMask(ws);
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
         return Status::QrTooBig;
     }
     buildSymbol(ws);
-    packRaster(ws);
+    drawMaskedRaster(ws);
 
     const uint16_t n = static_cast<uint16_t>(ws.moduleCount);
     const uint16_t scale = ws.moduleSize;

@@ -2,6 +2,7 @@
 // interleaving of the blocks.
 #include "qrcode/error_correction.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "qrcode/galois_field.h"
@@ -40,32 +41,81 @@ QrBlockLayout blockLayout(QrWorkspace &ws) {
 
 namespace {
 
-constexpr int kRowWords = kRemainderRowWords;
+// The generator degrees the capacity tables use (Model 1 and Model 2).
+constexpr uint8_t kTabledDegrees[] = {7,  10, 13, 15, 16, 17, 18, 20, 22, 24, 26,
+                                      28, 30, 32, 34, 36, 40, 42, 44, 46, 48, 50,
+                                      52, 54, 56, 58, 60, 62, 64, 66, 68};
 
-// The rows of one generator, the first (ecCount + 7) / 8 words of each: rows
-// of the single-bit values from the logarithms, every other row the XOR of
-// two smaller ones (multiplication is linear).
-void buildRemainderTable(RemainderTable &t, int ecCount) {
-    const int words = (ecCount + 7) / 8;
-    const uint16_t *g = kGenerators.exponents[ecCount];
-    for (int w = 0; w < words; ++w) t.row[0][w] = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        uint64_t *row = t.row[1 << bit];
-        for (int w = 0; w < words; ++w) row[w] = 0;
-        uint8_t *bytes = reinterpret_cast<uint8_t *>(row);
-        for (int j = 0; j < ecCount; ++j)
-            bytes[j] = g[j] == 256 ? 0 : kGalois.power[(g[j] + bit) % 255];
-    }
-    for (int x = 3; x < 256; ++x) {
-        const int low = x & -x;
-        if (low == x) continue;
-        for (int w = 0; w < words; ++w) t.row[x][w] = t.row[low][w] ^ t.row[x ^ low][w];
-    }
-    t.ecCount = ecCount;
+constexpr int rowBytes(int degree) { return 8 * ((degree + 7) / 8); }
+
+constexpr int tableBytes() {
+    int total = 0;
+    for (uint8_t degree : kTabledDegrees) total += 32 * rowBytes(degree);
+    return total;
 }
 
-// The remainder one codeword at a time through the logarithms: cheaper than
-// building the rows when the blocks are short.
+// For each tabled generator, its coefficients multiplied by every nibble:
+// 16 rows for the low nibble of a factor, then 16 for the high nibble, each
+// padded with zeros to whole words. A division step XORs one row of each.
+struct RemainderRows {
+    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = not tabled
+    uint8_t bytes[tableBytes()];
+};
+
+constexpr uint8_t multiply(uint8_t a, unsigned logB) {
+    if (a == 0 || logB == 256) return 0;
+    return kGalois.power[(kGalois.logarithm[a] + logB) % 255];
+}
+
+constexpr RemainderRows makeRemainderRows() {
+    RemainderRows t{};
+    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
+    int at = 0;
+    for (uint8_t degree : kTabledDegrees) {
+        t.start[degree] = at;
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int row = 0; row < 32; ++row) {
+            const uint8_t factor = static_cast<uint8_t>(row < 16 ? row : (row - 16) << 4);
+            for (int j = 0; j < degree; ++j) t.bytes[at + j] = multiply(factor, g[j]);
+            at += rowBytes(degree);
+        }
+    }
+    return t;
+}
+
+constexpr RemainderRows kRemainderRows = makeRemainderRows();
+
+// The generators of 26 to 32 codewords, the ones of the large versions'
+// blocks, also have a whole row for every byte value: one row a step.
+constexpr int kWholeRowWords = 4;
+constexpr uint8_t kWholeRowDegrees[] = {26, 28, 30, 32};
+constexpr int kWholeRowBytes = 8 * kWholeRowWords;
+
+struct WholeRemainderRows {
+    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
+    uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
+};
+
+constexpr WholeRemainderRows makeWholeRemainderRows() {
+    WholeRemainderRows t{};
+    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
+    int at = 0;
+    for (uint8_t degree : kWholeRowDegrees) {
+        t.start[degree] = at;
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int factor = 0; factor < 256; ++factor) {
+            for (int j = 0; j < degree; ++j)
+                t.bytes[at + j] = multiply(static_cast<uint8_t>(factor), g[j]);
+            at += kWholeRowBytes;
+        }
+    }
+    return t;
+}
+
+constexpr WholeRemainderRows kWholeRemainderRows = makeWholeRemainderRows();
+
+// The remainder one codeword at a time through the logarithms, for a
+// generator without rows.
 void divideByLogarithms(const uint8_t *data, int length, int ecCount, uint8_t *out) {
     const uint16_t *g = kGenerators.exponents[ecCount];
     uint8_t remainder[kMaxEcPerBlock + 1] = {};
@@ -85,72 +135,135 @@ void divideByLogarithms(const uint8_t *data, int length, int ecCount, uint8_t *o
     std::memcpy(out, remainder, static_cast<size_t>(ecCount));
 }
 
-// Rough instruction counts of the two ways for D data codewords in blocks
-// of E error-correction codewords: a multiplication per data codeword and E,
-// or the 248 composed rows and a row of words per data codeword.
-bool buildsRows(int dataCodewords, int ecCount) {
-    const int words = (ecCount + 7) / 8;
-    const int byLogarithms = 7 * dataCodewords * ecCount;
-    const int byRows = 8 * 8 * ecCount + 4 * 248 * words + 6 * dataCodewords * words;
-    return byRows < byLogarithms;
+inline uint64_t loadWord(const uint8_t *bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
 }
 
-}  // namespace
-
-void computeBlockRemainder(const RemainderTable &table, const uint8_t *data, int length,
-                           int ecCount, uint8_t *out) {
-    // Room for a whole padded row past the last data codeword.
-    uint8_t work[kMaxBlockData + 8 * kRowWords + 8];
-    if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
-    if (table.ecCount != ecCount) {
-        divideByLogarithms(data, length, ecCount, out);
-        return;
-    }
-    const int words = (ecCount + 7) / 8;
+// The division through the rows, W words of them: the data slides through a
+// work buffer, each codeword XORing its rows into the E bytes behind it.
+template <int W>
+void divideByRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount, uint8_t *out) {
+    constexpr int kRowBytes = 8 * W;
+    uint8_t work[kMaxBlockData + kRowBytes + 1];
     std::memcpy(work, data, static_cast<size_t>(length));
-    std::memset(work + length, 0, sizeof work - static_cast<size_t>(length));
+    std::memset(work + length, 0, kRowBytes + 1);
     for (int i = 0; i < length; ++i) {
-        const uint8_t x = work[i];
+        const unsigned x = work[i];
         if (x == 0) continue;
-        const uint64_t *row = table.row[x];
+        const uint8_t *low = rows + (x & 15) * kRowBytes;
+        const uint8_t *high = rows + (16 + (x >> 4)) * kRowBytes;
         uint8_t *target = work + i + 1;
-        for (int w = 0; w < words; ++w) {
-            uint64_t word;
-            std::memcpy(&word, target + 8 * w, 8);
-            word ^= row[w];
+        for (int w = 0; w < W; ++w) {
+            const uint64_t word =
+                loadWord(target + 8 * w) ^ loadWord(low + 8 * w) ^ loadWord(high + 8 * w);
             std::memcpy(target + 8 * w, &word, 8);
         }
     }
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
+// The same division with a whole row for each byte value.
+void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+                       uint8_t *out) {
+    uint8_t work[kMaxBlockData + kWholeRowBytes + 1];
+    std::memcpy(work, data, static_cast<size_t>(length));
+    std::memset(work + length, 0, kWholeRowBytes + 1);
+    for (int i = 0; i < length; ++i) {
+        // A zero factor's row is all zeros: no test needed.
+        const uint8_t *row = rows + work[i] * kWholeRowBytes;
+        uint8_t *target = work + i + 1;
+        for (int w = 0; w < kWholeRowWords; ++w) {
+            const uint64_t word = loadWord(target + 8 * w) ^ loadWord(row + 8 * w);
+            std::memcpy(target + 8 * w, &word, 8);
+        }
+    }
+    std::memcpy(out, work + length, static_cast<size_t>(ecCount));
+}
+
+}  // namespace
+
+void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
+    if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
+    const int32_t whole = kWholeRemainderRows.start[ecCount];
+    if (whole >= 0) {
+        divideByWholeRows(kWholeRemainderRows.bytes + whole, data, length, ecCount, out);
+        return;
+    }
+    const int32_t start = kRemainderRows.start[ecCount];
+    if (start < 0) {
+        divideByLogarithms(data, length, ecCount, out);
+        return;
+    }
+    const uint8_t *rows = kRemainderRows.bytes + start;
+    switch ((ecCount + 7) / 8) {
+        case 1: divideByRows<1>(rows, data, length, ecCount, out); break;
+        case 2: divideByRows<2>(rows, data, length, ecCount, out); break;
+        case 3: divideByRows<3>(rows, data, length, ecCount, out); break;
+        case 4: divideByRows<4>(rows, data, length, ecCount, out); break;
+        case 5: divideByRows<5>(rows, data, length, ecCount, out); break;
+        case 6: divideByRows<6>(rows, data, length, ecCount, out); break;
+        case 7: divideByRows<7>(rows, data, length, ecCount, out); break;
+        case 8: divideByRows<8>(rows, data, length, ecCount, out); break;
+        default: divideByRows<9>(rows, data, length, ecCount, out); break;
+    }
+}
+
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
-    // The rows are built afresh by every call that uses them.
-    ws.remainders.ecCount = 0;
-    if (l.ecPerBlock >= 1 && l.ecPerBlock <= kMaxEcPerBlock &&
-        buildsRows(l.dataCodewords, l.ecPerBlock))
-        buildRemainderTable(ws.remainders, l.ecPerBlock);
     for (int b = 0; b < l.blocks; ++b)
-        computeBlockRemainder(ws.remainders, stream + blockStart(l, b), blockLength(l, b),
-                              l.ecPerBlock, stream + l.dataCodewords + b * l.ecPerBlock);
+        computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
+                              stream + l.dataCodewords + b * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }
 
+namespace {
+
+// Copies count bytes to every stride-th byte from `to` on, four at a time.
+void spreadBytes(uint8_t *to, const uint8_t *from, int count, std::ptrdiff_t stride) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4, to += 4 * stride) {
+        to[0] = from[i];
+        to[stride] = from[i + 1];
+        to[2 * stride] = from[i + 2];
+        to[3 * stride] = from[i + 3];
+    }
+    for (; i < count; ++i, to += stride) *to = from[i];
+}
+
+}  // namespace
+
 void interleaveCodewords(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
-    const uint8_t *stream = ws.dataStream;
+    const int blocks = l.blocks;
+    const int shortData = l.shortBlockData;
     uint8_t *out = ws.interleaved;
-    int k = 0;
-    for (int i = 0; i < l.shortBlockData; ++i)
-        for (int b = 0; b < l.blocks; ++b) out[k++] = stream[blockStart(l, b) + i];
-    for (int b = l.shortBlocks; b < l.blocks; ++b)
-        out[k++] = stream[blockStart(l, b) + l.shortBlockData];
-    for (int i = 0; i < l.ecPerBlock; ++i)
-        for (int b = 0; b < l.blocks; ++b)
-            out[k++] = stream[l.dataCodewords + b * l.ecPerBlock + i];
+    if (blocks == 1) {
+        std::memcpy(out, ws.dataStream, static_cast<size_t>(l.totalCodewords));
+        std::memset(out + l.totalCodewords, 0, 8);
+        return;
+    }
+    // Data: codeword i of every block in turn, then the last codewords of
+    // the long blocks.
+    const uint8_t *block = ws.dataStream;
+    for (int b = 0; b < blocks; ++b) {
+        spreadBytes(out + b, block, shortData, blocks);
+        if (b >= l.shortBlocks) {
+            out[blocks * shortData + b - l.shortBlocks] = block[shortData];
+            ++block;
+        }
+        block += shortData;
+    }
+    // Error correction: codeword i of every block in turn.
+    const uint8_t *ec = ws.dataStream + l.dataCodewords;
+    for (int b = 0; b < blocks; ++b)
+        spreadBytes(out + l.dataCodewords + b, ec + b * l.ecPerBlock, l.ecPerBlock, blocks);
+    // Zeros past the last codeword: the remainder bits, and whole words for
+    // the placement to read.
+    std::memset(out + l.totalCodewords, 0, 8);
 }
 
 }  // namespace barsize::qrcode

@@ -20,16 +20,15 @@ struct QrBlockLayout {
 
 QrBlockLayout blockLayout(QrWorkspace &ws);
 
-// The E error-correction codewords of `length` data codewords: through the
-// table's rows when they belong to this E, else through the logarithms.
-void computeBlockRemainder(const RemainderTable &table, const uint8_t *data, int length,
-                           int ecCount, uint8_t *out);
+// The E error-correction codewords of `length` data codewords.
+void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out);
 
 // Writes every block's error-correction codewords behind the data in
 // ws.dataStream (and Model 1's leftover codewords after them).
 void addErrorCorrection(QrWorkspace &ws);
 
-// Model 2: all codewords in placement order into ws.interleaved.
+// Model 2: all codewords in placement order into ws.interleaved, followed
+// by eight zero bytes.
 void interleaveCodewords(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

@@ -11,15 +11,13 @@ namespace barsize::qrcode {
 uint16_t formatWord(QrModel model, int level, int mask);
 
 // Writes both copies of the format word of the current model and level into
-// darkPlane.
+// the (light) format areas of darkPlane.
 void writeFormatInformation(QrWorkspace &ws, int mask);
 
-// Writes the format information, then symbolPlane = darkPlane with the data
-// area inverted where row + column is even (mask pattern 000).
-void applyMask(QrWorkspace &ws);
-
-// Packs symbolPlane into rasterBuffer: module row r is raster row r + 1,
-// most significant bit leftmost; row 0 gets a copy of the last row.
-void packRaster(QrWorkspace &ws);
+// Writes the format information, then the raster: darkPlane with the data
+// area inverted where row + column is even (mask pattern 000), module row r
+// as raster row r + 1, most significant bit leftmost; row 0 gets a copy of
+// the last row.
+void drawMaskedRaster(QrWorkspace &ws);
 
 }  // namespace barsize::qrcode

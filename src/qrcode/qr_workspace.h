@@ -26,12 +26,12 @@ constexpr int kMaxInputBytes = 7089;             // the most any version holds (
 constexpr int kSegmentLimit = 200;               // analysis reads no further after this many
 constexpr int kMaxSegments = kSegmentLimit + 3;  // plus the window emptied at the end
 constexpr int kMaxModules = 177;                 // version 40
-constexpr int kPlaneBytes = 23;                  // 184 modules per plane row
+constexpr int kPlaneWords = 3;                   // 192 modules per plane row
 constexpr int kRasterRowBytes = 80;
 constexpr int kStreamBytes = 3808;
 constexpr int kMaxCodewords = 3706;    // Model 2 version 40
 constexpr int kMaxModel1Blocks = 640;  // placement blocks of Model 1 version 14, with room
-static_assert(kPlaneBytes * 8 >= kMaxModules, "a plane row holds a version 40 row");
+static_assert(kPlaneWords * 64 >= kMaxModules, "a plane row holds a version 40 row");
 static_assert(kRasterRowBytes * 8 >= kMaxModules, "a raster row holds a version 40 row");
 static_assert(kStreamBytes >= kMaxCodewords, "the stream holds every codeword of version 40");
 
@@ -45,17 +45,6 @@ struct QrBlock {
     uint8_t row;
     int16_t codeword;
     uint8_t extensionValue;
-};
-
-// The generator's coefficients multiplied by every byte value, so that one
-// division step is a row of XORs, eight bytes at a time; rows are padded with
-// zeros to whole words. Built for the call's generator by the calls whose
-// blocks are long enough to repay it; nothing of it outlives the call.
-constexpr int kRemainderRowWords = (kMaxEcPerBlock + 7) / 8;
-
-struct RemainderTable {
-    int ecCount;  // the generator the rows belong to; 0 = none in this call
-    uint64_t row[256][kRemainderRowWords];
 };
 
 // What a successful encodeQrCode built, for tools that describe it.
@@ -83,18 +72,18 @@ struct QrWorkspace {
     int moduleCount;   // 4 * version + 17, or 0
 
     uint8_t dataStream[kStreamBytes];
-    uint8_t interleaved[kMaxCodewords];
+    uint8_t interleaved[kMaxCodewords + 8];  // room for a word read past the last codeword
 
     QrBlock model1Blocks[kMaxModel1Blocks];
     uint16_t model1BlockCount;
 
-    uint8_t darkPlane[kMaxModules][kPlaneBytes];
-    uint8_t dataAreaPlane[kMaxModules][kPlaneBytes];
-    uint8_t symbolPlane[kMaxModules][kPlaneBytes];
+    // Module rows, column c in bit 63 - c % 64 of word c / 64 (leftmost module
+    // most significant, as in the raster).
+    uint64_t darkPlane[kMaxModules][kPlaneWords];      // dark modules, before the mask
+    uint64_t dataAreaPlane[kMaxModules][kPlaneWords];  // 1 = data module
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
 
-    RemainderTable remainders;
     QrSummary summary;  // the result record, set on success
 };
 
@@ -106,15 +95,17 @@ inline int versionCount(QrModel model) {
     return model == Model1 ? kModel1VersionCount : kModel2VersionCount;
 }
 
-// Module (row, column) of a plane: bit column % 8, least significant first.
-inline bool planeBit(const uint8_t plane[][kPlaneBytes], int row, int column) {
-    return (plane[row][column >> 3] >> (column & 7)) & 1;
+// The bit of column c in its plane word.
+inline uint64_t columnBit(int column) { return uint64_t{1} << (63 - (column & 63)); }
+
+inline bool planeBit(const uint64_t plane[][kPlaneWords], int row, int column) {
+    return (plane[row][column >> 6] & columnBit(column)) != 0;
 }
-inline void setPlaneBit(uint8_t plane[][kPlaneBytes], int row, int column) {
-    plane[row][column >> 3] = static_cast<uint8_t>(plane[row][column >> 3] | (1u << (column & 7)));
+inline void setPlaneBit(uint64_t plane[][kPlaneWords], int row, int column) {
+    plane[row][column >> 6] |= columnBit(column);
 }
-inline void clearPlaneBit(uint8_t plane[][kPlaneBytes], int row, int column) {
-    plane[row][column >> 3] = static_cast<uint8_t>(plane[row][column >> 3] & ~(1u << (column & 7)));
+inline void clearPlaneBit(uint64_t plane[][kPlaneWords], int row, int column) {
+    plane[row][column >> 6] &= ~columnBit(column);
 }
 
 }  // namespace barsize::qrcode

@@ -71,7 +71,7 @@ TEST(QrMatrix, Model2AlignmentAndVersionInformation) {
 // Model 2's zigzag placed module by module, against the placement's
 // pattern-aware column pairs, in every version and level.
 TEST(QrMatrix, Model2PlacementFollowsTheZigzagInEveryVersion) {
-    static uint8_t expected[kMaxModules][kPlaneBytes];
+    static uint64_t expected[kMaxModules][kPlaneWords];
     for (int version = 1; version <= 40; ++version) {
         for (int level = 0; level < 4; ++level) {
             drawPatterns(Model2, version);
@@ -79,8 +79,8 @@ TEST(QrMatrix, Model2PlacementFollowsTheZigzagInEveryVersion) {
             const int total = versionRow(Model2, version - 1).totalCodewords;
             for (int i = 0; i < total; ++i)
                 testSpace.dataStream[i] = static_cast<uint8_t>(i * 167 + version * 29 + level);
-            std::copy(&testSpace.darkPlane[0][0], &testSpace.darkPlane[0][0] + sizeof expected,
-                      &expected[0][0]);
+            std::copy(&testSpace.darkPlane[0][0],
+                      &testSpace.darkPlane[0][0] + kMaxModules * kPlaneWords, &expected[0][0]);
             placeCodewords(testSpace);
             const int n = testSpace.moduleCount;
             int bit = 0;
@@ -99,7 +99,7 @@ TEST(QrMatrix, Model2PlacementFollowsTheZigzagInEveryVersion) {
             }
             for (int r = 0; r < n; ++r)
                 ASSERT_TRUE(
-                    std::equal(expected[r], expected[r] + kPlaneBytes, testSpace.darkPlane[r]))
+                    std::equal(expected[r], expected[r] + kPlaneWords, testSpace.darkPlane[r]))
                     << "v" << version << " level " << level << " row " << r;
         }
     }
@@ -119,7 +119,7 @@ TEST(QrMatrix, Model1CornerBlockAndExtensionPatterns) {
         // Modules the extension patterns cover, as the drawn result shows them:
         // the placement draws their dark modules.
         std::fill(&testSpace.darkPlane[0][0],
-                  &testSpace.darkPlane[0][0] + sizeof testSpace.darkPlane, 0);
+                  &testSpace.darkPlane[0][0] + kMaxModules * kPlaneWords, uint64_t{0});
         for (int i = 0; i < testSpace.model1BlockCount; ++i) {
             const QrBlock &b = testSpace.model1Blocks[i];
             if (b.codeword >= 0) continue;
