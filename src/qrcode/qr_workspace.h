@@ -65,7 +65,6 @@ struct QrWorkspace {
 
     QrSegment segmentList[kMaxSegments];
     uint16_t segmentCount;
-    QrSegment pendingSegments[4];
     uint16_t unreadBytes;  // bytes the last analysis pass left unread (segment limit)
 
     int versionIndex;  // version - 1, or -1 when no version holds the data
