@@ -74,15 +74,8 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
     return row;
 }
 
-}  // namespace
-
-int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
-    // The size depends on the number of symbol characters only: the bit
-    // stream gives it, and the element widths are worked out for drawing.
-    ExpandedBitStream stream;
-    const int32_t status =
-        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow, stream);
-    if (status != 0) return status;
+// The size from a successful stream; returns the number of symbol characters.
+int32_t sizeFromStream(const ExpandedBitStream &stream, DataBarRequest &request) {
     const int32_t symbolCharacters = stream.dataCharacters + 1;
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
     const int64_t module = request.pixelsPerModule;
@@ -92,12 +85,28 @@ int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
     return symbolCharacters;
 }
 
+}  // namespace
+
+int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
+    // The size depends on the number of symbol characters only: the bit
+    // stream gives it, and the element widths are worked out for drawing.
+    ExpandedBitStream stream;
+    const int32_t status =
+        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow, stream);
+    if (status != 0) return status;
+    return sizeFromStream(stream, request);
+}
+
 void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
-    const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
-    if (symbolCharacters < 0) {
-        engine.status = symbolCharacters;
+    // One stream sizes and, in the drawing pass, draws the symbol.
+    ExpandedBitStream stream;
+    const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
+                                              request.segmentsPerRow, stream);
+    if (status != 0) {
+        engine.status = status;
         return;
     }
+    const int32_t symbolCharacters = sizeFromStream(stream, request);
     if (!beginDrawing(engine, request)) return;
 
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
@@ -105,7 +114,7 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     const int64_t rowLines = int64_t{request.rowHeight} * module;
 
     ExpandedPairs pairs;
-    encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);
+    placeExpandedPairs(stream, pairs);
     uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
     std::memcpy(rowElements, pairs.widths, sizeof rowElements);
     uint8_t interRowWidths[kInterRowCapacity];

@@ -4,6 +4,7 @@
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
 #include "databar/expanded_symbol_tables.h"
+#include "databar/set_patterns.h"
 
 namespace barsize::databar {
 
@@ -12,6 +13,14 @@ namespace {
 // The eight widths of a character of value 0 to 4191 in its own order:
 // first set, second set, first set, ...
 void characterWidths(int32_t value, uint8_t widths[8]) {
+    const CharacterSets sets = lookUpSets(kExpandedSets, 0, 5, value);
+    if (sets.found) {
+        for (int32_t i = 0; i < 4; ++i) {
+            widths[2 * i] = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
+            widths[2 * i + 1] = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
+        }
+        return;
+    }
     int32_t group = 0;
     while (group < 4 && value >= kExpandedGroups[group].size) {
         value -= kExpandedGroups[group].size;
@@ -58,7 +67,11 @@ int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPa
     const int32_t status =
         encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), segmentsPerRow, stream);
     if (status != 0) return status;
+    return placeExpandedPairs(stream, pairs);
+}
 
+int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs) {
+    pairs = ExpandedPairs{};
     const int32_t dataCharacters = stream.dataCharacters;
     const int32_t pairCount = (dataCharacters + 2) / 2;
     const int8_t *sequence = kExpandedFinderSequences[(dataCharacters - 2) / 2];

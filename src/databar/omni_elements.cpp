@@ -2,6 +2,7 @@
 
 #include "databar/element_widths.h"
 #include "databar/omni_tables.h"
+#include "databar/set_patterns.h"
 
 namespace barsize::databar {
 
@@ -26,7 +27,15 @@ constexpr uint8_t kChecksumOrder[32] = {0,  1,  2,  3,  4,  5,  6,  7,  20, 19, 
                                         35, 34, 21, 22, 23, 24, 25, 26, 27, 28};
 
 void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
-                    int32_t groupCount, const CharacterPlacement &placement) {
+                    int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
+    const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
+    if (sets.found) {
+        for (int i = 0; i < 4; ++i) {
+            out.widths[placement.quotient[i]] = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
+            out.widths[placement.remainder[i]] = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
+        }
+        return;
+    }
     int32_t g = 0;
     while (g < groupCount - 1 && value >= groups[g].size) value -= groups[g++].size;
     const CharacterGroup &group = groups[g];
@@ -72,10 +81,10 @@ OmniElements encodeOmniElements(const char *digits) {
     const int32_t right = static_cast<int32_t>(halves.remainder);
 
     OmniElements out = {};
-    placeCharacter(out, left / kInnerValues, kOuterGroups, 5, kLeftOuter);
-    placeCharacter(out, left % kInnerValues, kInnerGroups, 4, kLeftInner);
-    placeCharacter(out, right % kInnerValues, kInnerGroups, 4, kRightInner);
-    placeCharacter(out, right / kInnerValues, kOuterGroups, 5, kRightOuter);
+    placeCharacter(out, left / kInnerValues, kOuterGroups, 5, 0, kLeftOuter);
+    placeCharacter(out, left % kInnerValues, kInnerGroups, 4, 5, kLeftInner);
+    placeCharacter(out, right % kInnerValues, kInnerGroups, 4, 5, kRightInner);
+    placeCharacter(out, right / kInnerValues, kOuterGroups, 5, 0, kRightOuter);
 
     const int32_t check = omniCheckValue(omniChecksum(out));
     const uint8_t *leftFinder = kOmniFinders[check / 9];

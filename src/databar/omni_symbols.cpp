@@ -49,68 +49,70 @@ void printRows(EngineState &engine, DataBarRequest &request, const ElementRow *c
         printElementRow(engine, request, *rows[i]);
 }
 
-// Replaces the elements from the start (or, from the end) that add up to at
-// least 5 modules with light over the first (last) 4 modules.
-int32_t lightenStart(uint8_t *w, int32_t count) {
-    int32_t sum = 0, j = 0;
-    while (sum < 5 && j < count) sum += w[j++];
-    const bool lastDark = (j - 1) % 2 == 1;
-    uint8_t rest[kStackedRowModules];
-    const int32_t restCount = count - j;
-    std::memcpy(rest, w + j, static_cast<size_t>(restCount));
-    int32_t out = 0;
-    if (lastDark) {
-        w[out++] = 4;
-        w[out++] = static_cast<uint8_t>(sum - 4);
-    } else {
-        w[out++] = static_cast<uint8_t>(sum);
-    }
-    std::memcpy(w + out, rest, static_cast<size_t>(restCount));
-    return out + restCount;
+// Leading zero bits of a non-zero word.
+int32_t leadingZeros(uint64_t word) {
+#if defined(__GNUC__)
+    return __builtin_clzll(word);
+#else
+    int32_t n = 0;
+    for (; (word >> 63) == 0; word <<= 1) ++n;
+    return n;
+#endif
 }
 
-int32_t lightenEnd(uint8_t *w, int32_t count) {
-    int32_t sum = 0, m = count;
-    while (sum < 5 && m > 0) sum += w[--m];
-    if (m % 2 == 0) {
-        w[m] = static_cast<uint8_t>(sum);
-        return m + 1;
+// The modules of `count` elements from `widths` as bits, the first module in
+// the top bit, set where an element of the dark parity is; at most 46.
+uint64_t moduleBits(const uint8_t *widths, int32_t count, int32_t darkParity) {
+    uint64_t bits = 0;
+    int32_t column = 0;
+    for (int32_t i = 0; i < count && column < 46; ++i) {
+        int32_t w = widths[i];
+        if (w > 46 - column) w = 46 - column;
+        if (i % 2 == darkParity && w > 0)
+            bits |= (~uint64_t{0} >> column) & ~(~uint64_t{0} >> (column + w));
+        column += w;
     }
-    w[m] = static_cast<uint8_t>(sum - 4);
-    w[m + 1] = 4;
-    return m + 2;
+    return bits;
 }
 
 }  // namespace
 
 const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
                                        const OmniElements &elements) {
-    // Module colours (true = dark) of both rows' 46 element modules.
-    bool upper[46], lower[46];
-    int32_t column = 0;
-    for (int32_t i = 0; i < kHalfElements; ++i)
-        for (int32_t m = 0; m < elements.widths[i] && column < 46; ++m)
-            upper[column++] = i % 2 == 1;
-    column = 0;
-    for (int32_t i = 0; i < kHalfElements; ++i)
-        for (int32_t m = 0; m < elements.widths[kHalfElements + i] && column < 46; ++m)
-            lower[column++] = i % 2 == 0;
+    // Both rows' 46 element modules (bit 63 the first, set = dark).
+    const uint64_t upper = moduleBits(elements.widths, kHalfElements, 1);
+    const uint64_t lower = moduleBits(elements.widths + kHalfElements, kHalfElements, 0);
 
-    bool dark[kStackedRowModules];
-    dark[0] = false;
-    dark[1] = true;
-    for (int32_t c = 0; c < 46; ++c) dark[c + 2] = upper[c] == lower[c] ? !upper[c] : !dark[c + 1];
-    dark[48] = !dark[47];
-    dark[49] = dark[47];
+    // Separator module c + 2 is the complement where the rows agree, else the
+    // complement of the module before it; light 0, dark 1 lead in, and the
+    // last two modules continue the alternation. Then light over the first
+    // and last four modules.
+    uint64_t dark = uint64_t{1} << 62;
+    bool previous = true;
+    for (int32_t c = 0; c < 46; ++c) {
+        const bool u = (upper >> (63 - c) & 1) != 0;
+        const bool agree = u == ((lower >> (63 - c) & 1) != 0);
+        previous = agree ? !u : !previous;
+        dark |= uint64_t{previous} << (61 - c);
+    }
+    dark |= uint64_t{!previous} << (63 - 48);
+    dark |= uint64_t{previous} << (63 - 49);
+    dark &= ~uint64_t{0} >> 4;                                // modules 0 to 3
+    dark &= ~((~uint64_t{0} >> 46) & ~(~uint64_t{0} >> 50));  // modules 46 to 49
 
+    // Its runs, light first.
     uint8_t *w = engine.stackedSeparatorWidths;
     int32_t count = 0;
-    for (int32_t c = 0; c < kStackedRowModules; ++c) {
-        if (c > 0 && dark[c] == dark[c - 1]) ++w[count - 1];
-        else w[count++] = 1;
+    int32_t column = 0;
+    bool runDark = false;
+    while (column < kStackedRowModules) {
+        const uint64_t rest = (runDark ? ~dark : dark) << column;
+        int32_t run = rest == 0 ? 64 : leadingZeros(rest);
+        if (run > kStackedRowModules - column) run = kStackedRowModules - column;
+        w[count++] = static_cast<uint8_t>(run);
+        column += run;
+        runDark = !runDark;
     }
-    count = lightenStart(w, count);
-    count = lightenEnd(w, count);
 
     engine.stackedSeparator = ElementRow{};
     engine.stackedSeparator.elementCount = count;

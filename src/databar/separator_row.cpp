@@ -15,7 +15,7 @@ struct SeparatorBuilder {
 
 bool isLightIndex(int32_t index) { return index % 2 == 0; }
 
-void push(SeparatorBuilder &out, bool light, int32_t width) {
+inline void push(SeparatorBuilder &out, bool light, int32_t width) {
     if (width <= 0) return;
     if (out.count > 0 && isLightIndex(out.count - 1) == light) {
         out.widths[out.count - 1] = static_cast<uint8_t>(out.widths[out.count - 1] + width);
@@ -28,7 +28,15 @@ void push(SeparatorBuilder &out, bool light, int32_t width) {
 
 // `modules` one-module elements alternating dark, light, ... from dark.
 void pushAlternating(SeparatorBuilder &out, int32_t modules) {
-    for (int32_t j = 0; j < modules; ++j) push(out, j % 2 == 1, 1);
+    if (modules <= 0) return;
+    push(out, false, 1);
+    // Past the first, each module differs from the element before it: a new
+    // element of its own while there is room.
+    if (out.count > 0 && out.count + modules - 1 <= kSeparatorCapacity) {
+        for (int32_t j = 1; j < modules; ++j) out.widths[out.count++] = 1;
+        return;
+    }
+    for (int32_t j = 1; j < modules; ++j) push(out, j % 2 == 1, 1);
 }
 
 bool lightInRow(const ElementRow &row, int32_t j) { return (j % 2 == 0) == (row.lightFirst != 0); }
