@@ -42,14 +42,25 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
     uint8_t widths[8];
     characterWidths(value, widths);
+    // Eight products of a weight below 211 and a byte stay far below
+    // overflow: one reduction at the end.
     int32_t sum = 0;
     int32_t weight = firstWeight;
     for (int32_t k = 0; k < 8; ++k) {
         pair[rightSide ? 20 - k : k] = widths[k];
-        sum = (sum + weight * widths[k]) % kExpandedChecksumModulus;
+        sum += weight * widths[k];
         weight = weight * 3 % kExpandedChecksumModulus;
     }
-    return sum;
+    return sum % kExpandedChecksumModulus;
+}
+
+// Data character k (0 to 20) of the stream: its 12 bits from bit 12 x k.
+int32_t dataCharacter(const ExpandedBitStream &stream, int32_t k) {
+    if (k < 0 || k >= kExpandedMaxDataCharacters) return expandedDataCharacter(stream, k);
+    const int32_t at = 12 * k;
+    const uint8_t *p = stream.bytes + (at >> 3);
+    const uint32_t window = uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    return static_cast<int32_t>(window >> (12 - (at & 7)) & 0xFFF);
 }
 
 void placeFinder(int32_t code, uint8_t *pair) {
@@ -81,13 +92,11 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
         const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
         uint8_t *pair = pairs.widths[p];
         if (p > 0) {
-            checksum +=
-                placeCharacter(expandedDataCharacter(stream, 2 * p - 1), false, weights[0], pair);
+            checksum += placeCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
-            checksum +=
-                placeCharacter(expandedDataCharacter(stream, 2 * p), true, weights[1], pair);
+            checksum += placeCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
         }
         checksum %= kExpandedChecksumModulus;
     }

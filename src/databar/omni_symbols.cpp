@@ -60,16 +60,16 @@ int32_t leadingZeros(uint64_t word) {
 #endif
 }
 
-// The modules of `count` elements from `widths` as bits, the first module in
-// the top bit, set where an element of the dark parity is; at most 46.
-uint64_t moduleBits(const uint8_t *widths, int32_t count, int32_t darkParity) {
+// The first 46 modules of 21 elements from `widths` as bits, the first
+// module in the top bit, set where dark; the first element dark or light.
+uint64_t moduleBits(const uint8_t *widths, bool firstDark) {
     uint64_t bits = 0;
     int32_t column = 0;
-    for (int32_t i = 0; i < count && column < 46; ++i) {
+    const uint64_t ones = ~uint64_t{0};
+    for (int32_t i = 0; i < 21; ++i) {
         int32_t w = widths[i];
         if (w > 46 - column) w = 46 - column;
-        if (i % 2 == darkParity && w > 0)
-            bits |= (~uint64_t{0} >> column) & ~(~uint64_t{0} >> (column + w));
+        if ((i % 2 == 0) == firstDark) bits |= (ones >> column) & ~(ones >> (column + w));
         column += w;
     }
     return bits;
@@ -80,25 +80,29 @@ uint64_t moduleBits(const uint8_t *widths, int32_t count, int32_t darkParity) {
 const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
                                        const OmniElements &elements) {
     // Both rows' 46 element modules (bit 63 the first, set = dark).
-    const uint64_t upper = moduleBits(elements.widths, kHalfElements, 1);
-    const uint64_t lower = moduleBits(elements.widths + kHalfElements, kHalfElements, 0);
+    const uint64_t ones = ~uint64_t{0};
+    const uint64_t upper = moduleBits(elements.widths, false);
+    const uint64_t lower = moduleBits(elements.widths + kHalfElements, true);
 
-    // Separator module c + 2 is the complement where the rows agree, else the
-    // complement of the module before it; light 0, dark 1 lead in, and the
-    // last two modules continue the alternation. Then light over the first
-    // and last four modules.
-    uint64_t dark = uint64_t{1} << 62;
-    bool previous = true;
-    for (int32_t c = 0; c < 46; ++c) {
-        const bool u = (upper >> (63 - c) & 1) != 0;
-        const bool agree = u == ((lower >> (63 - c) & 1) != 0);
-        previous = agree ? !u : !previous;
-        dark |= uint64_t{previous} << (61 - c);
+    // Under column c: the complement where the rows agree; along a run of
+    // columns where they differ, alternating from the complement of the
+    // module before the run (dark before column 0).
+    const uint64_t columns = ones << 18;
+    uint64_t differ = (upper ^ lower) & columns;
+    uint64_t dark = ~upper & ~differ & columns;
+    const uint64_t evenColumns = 0xAAAAAAAAAAAAAAAAull;
+    while (differ != 0) {
+        const int32_t start = leadingZeros(differ);
+        const uint64_t from = ones >> start;
+        const int32_t end = leadingZeros(~differ & from);  // at most 46
+        const uint64_t run = from & ~(ones >> end);
+        const bool before = start == 0 || (dark >> (64 - start) & 1) != 0;
+        const uint64_t startParity = start % 2 == 0 ? evenColumns : ~evenColumns;
+        dark |= run & (before ? ~startParity : startParity);
+        differ &= ~run;
     }
-    dark |= uint64_t{!previous} << (63 - 48);
-    dark |= uint64_t{previous} << (63 - 49);
-    dark &= ~uint64_t{0} >> 4;                                // modules 0 to 3
-    dark &= ~((~uint64_t{0} >> 46) & ~(~uint64_t{0} >> 50));  // modules 46 to 49
+    // Two lead-in modules; light over the first and last four modules.
+    dark = (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
 
     // Its runs, light first.
     uint8_t *w = engine.stackedSeparatorWidths;
