@@ -120,10 +120,26 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
         interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);
+    // Every pattern between rows is the same: once the first is in the
+    // raster whole, the others copy its line (undercut lines aside, which
+    // depend on the line printed before).
+    const bool reusePattern = request.undercutLines <= 0 && pattern.lineCount > 0;
+    uint32_t patternAt = 0;
+    int32_t patternBytes = 0;
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
         if (r > 0) {
-            printElementRow(engine, request, pattern);
+            if (patternBytes > 0) {
+                repeatRasterLine(engine, request, patternAt, patternBytes, pattern.lineCount);
+            } else {
+                const uint32_t at = engine.rasterOffset;
+                const int32_t bytes = printElementRow(engine, request, pattern);
+                if (reusePattern && bytes > 0 &&
+                    engine.rasterOffset - at == static_cast<uint32_t>(bytes) * pattern.lineCount) {
+                    patternAt = at;
+                    patternBytes = bytes;
+                }
+            }
             printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         }
         printElementRow(engine, request, row);

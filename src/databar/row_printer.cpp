@@ -207,6 +207,18 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
     const int64_t lines = count < room ? count : room;
     if (lines <= 0) return;
     uint8_t *first = request.raster + e.rasterOffset;
+    if (lines <= 8 && bytes >= 8 && bytes <= 16) {
+        // A few short lines: each as two words, the second ending the line.
+        uint64_t head, tail;
+        std::memcpy(&head, line, 8);
+        std::memcpy(&tail, line + bytes - 8, 8);
+        for (uint8_t *out = first; out < first + lines * bytes; out += bytes) {
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + bytes - 8, &tail, 8);
+        }
+        e.rasterOffset += static_cast<uint32_t>(lines * bytes);
+        return;
+    }
     std::memcpy(first, line, static_cast<size_t>(bytes));
     int64_t done = 1;
     while (done < lines) {
@@ -218,6 +230,13 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
 }
 
 }  // namespace
+
+void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
+                      int64_t count) {
+    if (request.raster == nullptr || request.outputMode != kOutputDraw) return;
+    if (bytes <= 0 || int64_t{offset} + bytes > engine.rasterOffset) return;
+    appendLines(engine, request, request.raster + offset, bytes, count);
+}
 
 int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row) {
     EngineState &e = engine;

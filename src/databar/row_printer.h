@@ -13,4 +13,9 @@ namespace barsize::databar {
 // line is too long).
 int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row);
 
+// In the drawing pass, appends `count` more copies of the `bytes`-byte line
+// the raster already holds at `offset`, as printElementRow appends a row's.
+void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
+                      int64_t count);
+
 }  // namespace barsize::databar
