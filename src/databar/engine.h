@@ -57,6 +57,9 @@ struct DataBarRequest {
     const char *data;
     uint8_t *raster;     // null in the sizing pass
     int32_t outputMode;  // kOutputSizeOnly or kOutputDraw
+    // Bytes the raster holds; when non-zero, a drawing pass whose symbol
+    // needs no raster or more than this ends once sized (status 1).
+    int32_t rasterCapacity;
     // Results, cleared at the start of every request.
     int32_t bytesPerRow;
     int32_t symbolHeight;
@@ -109,7 +112,8 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height);
 
 // Called by a builder once its size is set: in the sizing pass sets status 1
 // and returns false; with an unknown outputMode sets status -1 and returns
-// false; in the drawing pass marks a new symbol and returns true.
+// false; in the drawing pass, unless the raster cannot hold the symbol
+// (status 1, false), marks a new symbol and returns true.
 bool beginDrawing(EngineState &engine, const DataBarRequest &request);
 
 // Expanded data characters per row for a printable width.
