@@ -85,6 +85,28 @@ int32_t sizeFromStream(const ExpandedBitStream &stream, DataBarRequest &request)
     return symbolCharacters;
 }
 
+// A line in the raster that later rows may copy: `bytes` bytes at `at`,
+// none until printed whole.
+struct PrintedLine {
+    uint32_t at;
+    int32_t bytes;
+};
+
+// Prints `row`, or copies its line when `line` already holds it; with
+// `reuse`, a row printed whole leaves its line in `line`.
+void printOnce(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool reuse,
+               PrintedLine &line) {
+    if (line.bytes > 0) {
+        repeatRasterLine(engine, request, line.at, line.bytes, row.lineCount);
+        return;
+    }
+    const uint32_t at = engine.rasterOffset;
+    const int32_t bytes = printElementRow(engine, request, row);
+    if (reuse && bytes > 0 && row.lineCount > 0 &&
+        engine.rasterOffset - at == static_cast<uint32_t>(bytes) * row.lineCount)
+        line = PrintedLine{at, bytes};
+}
+
 }  // namespace
 
 int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
@@ -120,31 +142,28 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
         interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);
-    // Every pattern between rows is the same: once the first is in the
-    // raster whole, the others copy its line (undercut lines aside, which
-    // depend on the line printed before).
-    const bool reusePattern = request.undercutLines <= 0 && pattern.lineCount > 0;
-    uint32_t patternAt = 0;
-    int32_t patternBytes = 0;
+    // Lines printed once are copied where they recur: every pattern between
+    // rows is the same, and so are the separators above and below a row.
+    // Undercut lines forbid it, as they depend on the line printed before.
+    const bool reuse = request.undercutLines <= 0 && request.separatorHeight > 0;
+    PrintedLine patternLine = {};
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
+        PrintedLine separatorLine = {};
         if (r > 0) {
-            if (patternBytes > 0) {
-                repeatRasterLine(engine, request, patternAt, patternBytes, pattern.lineCount);
-            } else {
-                const uint32_t at = engine.rasterOffset;
-                const int32_t bytes = printElementRow(engine, request, pattern);
-                if (reusePattern && bytes > 0 &&
-                    engine.rasterOffset - at == static_cast<uint32_t>(bytes) * pattern.lineCount) {
-                    patternAt = at;
-                    patternBytes = bytes;
-                }
-            }
-            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+            printOnce(engine, request, pattern, reuse, patternLine);
+            printOnce(engine, request, makeSeparatorRow(engine, request, row), reuse,
+                      separatorLine);
         }
         printElementRow(engine, request, row);
-        if (r < l.rows - 1)
-            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        if (r < l.rows - 1) {
+            if (separatorLine.bytes > 0) {
+                repeatRasterLine(engine, request, separatorLine.at, separatorLine.bytes,
+                                 request.separatorHeight);
+            } else {
+                printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+            }
+        }
         if (engine.status < 0) return;
     }
 }

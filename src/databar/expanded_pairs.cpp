@@ -42,16 +42,15 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
     uint8_t widths[8];
     characterWidths(value, widths);
-    // Eight products of a weight below 211 and a byte stay far below
-    // overflow: one reduction at the end.
+    // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
+    // then one reduction for all eight.
+    constexpr int32_t kPowersOf3[8] = {1, 3, 9, 27, 81, 32, 96, 77};
     int32_t sum = 0;
-    int32_t weight = firstWeight;
     for (int32_t k = 0; k < 8; ++k) {
         pair[rightSide ? 20 - k : k] = widths[k];
-        sum += weight * widths[k];
-        weight = weight * 3 % kExpandedChecksumModulus;
+        sum += kPowersOf3[k] * widths[k];
     }
-    return sum % kExpandedChecksumModulus;
+    return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
 }
 
 // Data character k (0 to 20) of the stream: its 12 bits from bit 12 x k.
