@@ -26,6 +26,20 @@ constexpr uint8_t kChecksumOrder[32] = {0,  1,  2,  3,  4,  5,  6,  7,  20, 19, 
                                         17, 16, 15, 14, 13, 41, 40, 39, 38, 37, 36,
                                         35, 34, 21, 22, 23, 24, 25, 26, 27, 28};
 
+// The element read k-th weighs 3^k mod 79.
+struct ChecksumWeights {
+    int32_t value[32];
+};
+
+constexpr ChecksumWeights makeChecksumWeights() {
+    ChecksumWeights w{};
+    int32_t weight = 1;
+    for (int32_t k = 0; k < 32; ++k, weight = weight * 3 % 79) w.value[k] = weight;
+    return w;
+}
+
+constexpr ChecksumWeights kChecksumWeights = makeChecksumWeights();
+
 void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
                     int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
     const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
@@ -53,11 +67,8 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
 
 int32_t omniChecksum(const OmniElements &elements) {
     int32_t sum = 0;
-    int32_t weight = 1;
-    for (uint8_t position : kChecksumOrder) {
-        sum += weight * elements.widths[position];
-        weight = weight * 3 % 79;
-    }
+    for (int32_t k = 0; k < 32; ++k)
+        sum += kChecksumWeights.value[k] * elements.widths[kChecksumOrder[k]];
     return sum % 79;
 }
 

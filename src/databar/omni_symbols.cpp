@@ -63,16 +63,21 @@ int32_t leadingZeros(uint64_t word) {
 // The first 46 modules of 21 elements from `widths` as bits, the first
 // module in the top bit, set where dark; the first element dark or light.
 uint64_t moduleBits(const uint8_t *widths, bool firstDark) {
-    uint64_t bits = 0;
-    int32_t column = 0;
+    // Every element's bits from its start on; the next element's start takes
+    // them off again: dark = XOR of the dark elements' tails.
     const uint64_t ones = ~uint64_t{0};
+    uint64_t starts = 0;  // the tails (from start to the end) of the dark elements
+    uint64_t ends = 0;    // their ends' tails
+    int32_t column = 0;
     for (int32_t i = 0; i < 21; ++i) {
-        int32_t w = widths[i];
-        if (w > 46 - column) w = 46 - column;
-        if ((i % 2 == 0) == firstDark) bits |= (ones >> column) & ~(ones >> (column + w));
-        column += w;
+        const int32_t next = column + widths[i] < 46 ? column + widths[i] : 46;
+        if ((i % 2 == 0) == firstDark) {
+            starts ^= ones >> column;
+            ends ^= ones >> next;
+        }
+        column = next;
     }
-    return bits;
+    return starts ^ ends;
 }
 
 }  // namespace
@@ -104,19 +109,18 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
     // Two lead-in modules; light over the first and last four modules.
     dark = (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
 
-    // Its runs, light first.
+    // Its runs, light first: from one change of colour to the next.
     uint8_t *w = engine.stackedSeparatorWidths;
     int32_t count = 0;
-    int32_t column = 0;
-    bool runDark = false;
-    while (column < kStackedRowModules) {
-        const uint64_t rest = (runDark ? ~dark : dark) << column;
-        int32_t run = rest == 0 ? 64 : leadingZeros(rest);
-        if (run > kStackedRowModules - column) run = kStackedRowModules - column;
-        w[count++] = static_cast<uint8_t>(run);
-        column += run;
-        runDark = !runDark;
+    int32_t last = 0;
+    uint64_t changes = (dark ^ dark >> 1) & ~(ones >> kStackedRowModules);
+    while (changes != 0) {
+        const int32_t at = leadingZeros(changes);
+        w[count++] = static_cast<uint8_t>(at - last);
+        last = at;
+        changes &= ~(uint64_t{1} << (63 - at));
     }
+    w[count++] = static_cast<uint8_t>(kStackedRowModules - last);
 
     engine.stackedSeparator = ElementRow{};
     engine.stackedSeparator.elementCount = count;
