@@ -1,5 +1,7 @@
 // Expanded symbol characters: the data characters of the bit stream and the
 // check character, set out in pairs around their finder patterns.
+#include <cstring>
+
 #include "databar/element_widths.h"
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
@@ -46,9 +48,11 @@ int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8
     // then one reduction for all eight.
     constexpr int32_t kPowersOf3[8] = {1, 3, 9, 27, 81, 32, 96, 77};
     int32_t sum = 0;
-    for (int32_t k = 0; k < 8; ++k) {
-        pair[rightSide ? 20 - k : k] = widths[k];
-        sum += kPowersOf3[k] * widths[k];
+    for (int32_t k = 0; k < 8; ++k) sum += kPowersOf3[k] * widths[k];
+    if (rightSide) {
+        for (int32_t k = 0; k < 8; ++k) pair[20 - k] = widths[k];
+    } else {
+        std::memcpy(pair, widths, 8);
     }
     return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
 }
