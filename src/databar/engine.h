@@ -97,6 +97,7 @@ struct EngineState {
     uint32_t rasterOffset;  // bytes written to the raster so far
     uint8_t lineBuffer[kLineBufferBytes];
     uint8_t undercutBuffer[kLineBufferBytes];
+    uint8_t separatorLine[kLineBufferBytes];  // a separator worked out from its row's line
     uint8_t separatorWidths[kSeparatorCapacity];
     ElementRow separator;
     uint8_t stackedSeparatorWidths[kStackedRowModules];

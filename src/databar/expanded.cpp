@@ -107,6 +107,35 @@ void printOnce(EngineState &engine, DataBarRequest &request, const ElementRow &r
         line = PrintedLine{at, bytes};
 }
 
+// A plain row with its separators above and below as asked: the row's line
+// built first, the separators worked out from it (the one below copied
+// from the one above).
+void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+                   bool below, bool reuse) {
+    int32_t bytes = buildPlainRowLine(engine, request, row);
+    if (bytes == 0) return;  // too long, as each separator would be
+    const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
+                                                                 bytes, engine.separatorLine);
+    PrintedLine separator = {};
+    if (above && worked) {
+        const uint32_t at = engine.rasterOffset;
+        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+        if (reuse && engine.rasterOffset - at == static_cast<uint32_t>(bytes) *
+                                                     static_cast<uint32_t>(request.separatorHeight))
+            separator = PrintedLine{at, bytes};
+    } else if (above) {
+        printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        bytes = buildPlainRowLine(engine, request, row);
+    }
+    appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
+    if (!below) return;
+    if (separator.bytes > 0)
+        repeatRasterLine(engine, request, separator.at, separator.bytes, request.separatorHeight);
+    else if (worked)
+        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+    else printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+}
+
 }  // namespace
 
 int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
@@ -147,22 +176,17 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     // Undercut lines forbid it, as they depend on the line printed before.
     const bool reuse = request.undercutLines <= 0 && request.separatorHeight > 0;
     PrintedLine patternLine = {};
+    const bool plain = plainRows(request);
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
-        PrintedLine separatorLine = {};
-        if (r > 0) {
-            printOnce(engine, request, pattern, reuse, patternLine);
-            printOnce(engine, request, makeSeparatorRow(engine, request, row), reuse,
-                      separatorLine);
-        }
-        printElementRow(engine, request, row);
-        if (r < l.rows - 1) {
-            if (separatorLine.bytes > 0) {
-                repeatRasterLine(engine, request, separatorLine.at, separatorLine.bytes,
-                                 request.separatorHeight);
-            } else {
+        if (r > 0) printOnce(engine, request, pattern, reuse, patternLine);
+        if (plain) {
+            printPlainRow(engine, request, row, r > 0, r < l.rows - 1, reuse);
+        } else {
+            if (r > 0) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+            printElementRow(engine, request, row);
+            if (r < l.rows - 1)
                 printElementRow(engine, request, makeSeparatorRow(engine, request, row));
-            }
         }
         if (engine.status < 0) return;
     }

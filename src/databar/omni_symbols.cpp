@@ -184,12 +184,28 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     middle.widths = kMiddlePattern;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
-    printElementRow(engine, request, upper);
-    if (engine.status >= 0)
-        printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
+    // Plain rows' separators are worked out from their rows' lines instead.
+    const bool plain = plainRows(request);
+    const int32_t upperBytes = printElementRow(engine, request, upper);
+    if (engine.status >= 0) {
+        if (plain && separatorLineFromRow(request, upper, engine.lineBuffer, upperBytes,
+                                          engine.separatorLine))
+            appendLine(engine, request, engine.separatorLine, upperBytes, request.separatorHeight);
+        else printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
+    }
     if (engine.status >= 0) printElementRow(engine, request, middle);
-    if (engine.status >= 0)
-        printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
+    if (engine.status < 0) return;
+    if (plain) {
+        const int32_t lowerBytes = buildPlainRowLine(engine, request, lower);
+        if (lowerBytes == 0) return;  // too long, as its separator would be
+        if (separatorLineFromRow(request, lower, engine.lineBuffer, lowerBytes,
+                                 engine.separatorLine)) {
+            appendLine(engine, request, engine.separatorLine, lowerBytes, request.separatorHeight);
+            appendLine(engine, request, engine.lineBuffer, lowerBytes, lower.lineCount);
+            return;
+        }
+    }
+    printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
     if (engine.status >= 0) printElementRow(engine, request, lower);
 }
 

@@ -238,6 +238,27 @@ void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t off
     appendLines(engine, request, request.raster + offset, bytes, count);
 }
 
+bool plainRows(const DataBarRequest &request) {
+    return request.undercutLines <= 0 && request.barReduction == 0 && request.pixelsPerModule >= 1;
+}
+
+int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
+                          const ElementRow &row) {
+    engine.newSymbolPending = false;
+    const int64_t pixels = buildPlainLine(engine, row, request.pixelsPerModule);
+    if (pixels < 0) {
+        engine.status = kEngineLineTooLong;
+        return 0;
+    }
+    return static_cast<int32_t>((pixels + 7) / 8);
+}
+
+void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
+                int64_t count) {
+    if (request.raster == nullptr || request.outputMode != kOutputDraw) return;
+    appendLines(engine, request, line, bytes, count);
+}
+
 int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row) {
     EngineState &e = engine;
     // What lineBuffer held before matters only to undercut lines.
