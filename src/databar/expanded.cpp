@@ -74,9 +74,8 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
     return row;
 }
 
-// The size from a successful stream; returns the number of symbol characters.
-int32_t sizeFromStream(const ExpandedBitStream &stream, DataBarRequest &request) {
-    const int32_t symbolCharacters = stream.dataCharacters + 1;
+// The size of a symbol of `symbolCharacters` symbol characters.
+int32_t sizeForCharacters(int32_t symbolCharacters, DataBarRequest &request) {
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = int64_t{request.rowHeight} * module;
@@ -139,17 +138,23 @@ void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRo
 }  // namespace
 
 int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
-    // The size depends on the number of symbol characters only: the bit
-    // stream gives it, and the element widths are worked out for drawing.
-    ExpandedBitStream stream;
-    const int32_t status =
-        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow, stream);
-    if (status != 0) return status;
-    return sizeFromStream(stream, request);
+    // The size depends on the number of symbol characters only: the bits are
+    // counted, and the element widths are worked out for drawing.
+    const int32_t dataCharacters = countExpandedDataCharacters(
+        reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow);
+    if (dataCharacters < 0) return dataCharacters;
+    return sizeForCharacters(dataCharacters + 1, request);
 }
 
 void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
-    // One stream sizes and, in the drawing pass, draws the symbol.
+    // Sizing alone counts the bits; drawing makes the stream once, for the
+    // size and the characters both.
+    if (request.outputMode != kOutputDraw) {
+        const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
+        if (symbolCharacters < 0) engine.status = symbolCharacters;
+        else beginDrawing(engine, request);
+        return;
+    }
     ExpandedBitStream stream;
     const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
                                               request.segmentsPerRow, stream);
@@ -157,7 +162,7 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
         engine.status = status;
         return;
     }
-    const int32_t symbolCharacters = sizeFromStream(stream, request);
+    const int32_t symbolCharacters = sizeForCharacters(stream.dataCharacters + 1, request);
     if (!beginDrawing(engine, request)) return;
 
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);

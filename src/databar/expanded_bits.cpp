@@ -101,6 +101,19 @@ int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, Expanded
     return 0;
 }
 
+int32_t countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow) {
+    int32_t length = 0;
+    for (; data[length] != 0; ++length) {
+        if (kExpandedCharClass.at[data[length]] == 0) return kExpandedBadCharacter;
+    }
+    ExpandedBitCount count{};
+    writeBits(count, 1, 0);  // linkage flag
+    const int32_t consumed = writeEncodationMethod(data, length, count);
+    writeGeneralPurposeData(data, consumed, segmentsPerRow, count);
+    const ExpandedPad pad = padToCharacters(count.bitCount, segmentsPerRow);
+    return pad.tooLong ? kExpandedTooLong : pad.dataCharacters;
+}
+
 int32_t expandedDataCharacter(const ExpandedBitStream &stream, int32_t k) {
     int32_t value = 0;
     for (int32_t i = 0; i < 12; ++i) {

@@ -40,6 +40,19 @@ struct ExpandedPad {
     int32_t dataCharacters;  // D
 };
 
+// The same encodation counted only: the width needs the number of data
+// characters, not the bits. Follows every rule the stream does.
+struct ExpandedBitCount {
+    int32_t bitCount;
+    int32_t dataCharacters;
+    int32_t lengthBitsAt;
+    ExpandedMethod method;
+};
+
+inline void writeBits(ExpandedBitCount &count, int32_t bits, uint32_t /*value*/) {
+    if (bits > 0) count.bitCount += bits;
+}
+
 // writeBits a byte's worth at a time, for any place in the stream.
 void writeBitsByBytes(ExpandedBitStream &stream, int32_t count, uint32_t value);
 
@@ -75,18 +88,25 @@ bool holdsOnlyExpandedCharacters(const uint8_t *data);
 // holds exactly 12 x D bits), kExpandedBadCharacter or kExpandedTooLong.
 int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream);
 
+// D for the terminated string `data` (at least 3), or kExpandedBadCharacter
+// or kExpandedTooLong: what encodeExpandedBits would give, without the bits.
+int32_t countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow);
+
 // Data character k (0 based): 12 bits from bit 12 x k.
 int32_t expandedDataCharacter(const ExpandedBitStream &stream, int32_t k);
 
 // --- parts of the encodation, used by encodeExpandedBits -----------------
+// Each is written once for both sinks: ExpandedBitStream and ExpandedBitCount.
 
 // Writes the encodation method chosen for data (length characters) with its
 // fields and returns how many characters it consumed.
-int32_t writeEncodationMethod(const uint8_t *data, int32_t length, ExpandedBitStream &stream);
+template <typename Sink>
+int32_t writeEncodationMethod(const uint8_t *data, int32_t length, Sink &stream);
 
 // Encodes data from position `from` in the numeric, alphanumeric and
 // ISO 646 modes, starting in numeric mode.
+template <typename Sink>
 void writeGeneralPurposeData(const uint8_t *data, int32_t from, int32_t segmentsPerRow,
-                             ExpandedBitStream &stream);
+                             Sink &stream);
 
 }  // namespace barsize::databar

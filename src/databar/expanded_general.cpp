@@ -31,7 +31,8 @@ int32_t numericRun(const GeneralEncoder &e, int32_t at, int32_t limit) {
     return n;
 }
 
-void numericStep(GeneralEncoder &e, ExpandedBitStream &s) {
+template <typename Sink>
+void numericStep(GeneralEncoder &e, Sink &s) {
     const int32_t at = e.position;
     if (endAt(e, at)) {
         const ExpandedPad pad = padToCharacters(s.bitCount, e.segmentsPerRow);
@@ -78,7 +79,8 @@ void numericStep(GeneralEncoder &e, ExpandedBitStream &s) {
 
 // Digits and FNC1 are written the same way in the alphanumeric and ISO 646
 // modes; FNC1 returns to numeric mode.
-bool writeSharedCharacter(GeneralEncoder &e, ExpandedBitStream &s, uint8_t c) {
+template <typename Sink>
+bool writeSharedCharacter(GeneralEncoder &e, Sink &s, uint8_t c) {
     if (isFnc1(c)) {
         writeBits(s, 5, 0xF);
         e.mode = Mode::Numeric;
@@ -91,7 +93,8 @@ bool writeSharedCharacter(GeneralEncoder &e, ExpandedBitStream &s, uint8_t c) {
     return false;
 }
 
-void alphanumericStep(GeneralEncoder &e, ExpandedBitStream &s) {
+template <typename Sink>
+void alphanumericStep(GeneralEncoder &e, Sink &s) {
     const int32_t at = e.position;
     if (endAt(e, at)) {
         e.mode = Mode::Finished;
@@ -122,7 +125,8 @@ void alphanumericStep(GeneralEncoder &e, ExpandedBitStream &s) {
     }
 }
 
-void iso646Step(GeneralEncoder &e, ExpandedBitStream &s) {
+template <typename Sink>
+void iso646Step(GeneralEncoder &e, Sink &s) {
     const int32_t at = e.position;
     if (endAt(e, at)) {
         e.mode = Mode::Finished;
@@ -163,8 +167,9 @@ void iso646Step(GeneralEncoder &e, ExpandedBitStream &s) {
 
 }  // namespace
 
+template <typename Sink>
 void writeGeneralPurposeData(const uint8_t *data, int32_t from, int32_t segmentsPerRow,
-                             ExpandedBitStream &stream) {
+                             Sink &stream) {
     GeneralEncoder e{data, from, segmentsPerRow, Mode::Numeric};
     while (e.mode != Mode::Finished) {
         switch (e.mode) {
@@ -175,5 +180,8 @@ void writeGeneralPurposeData(const uint8_t *data, int32_t from, int32_t segments
         }
     }
 }
+
+template void writeGeneralPurposeData(const uint8_t *, int32_t, int32_t, ExpandedBitStream &);
+template void writeGeneralPurposeData(const uint8_t *, int32_t, int32_t, ExpandedBitCount &);
 
 }  // namespace barsize::databar

@@ -57,13 +57,15 @@ int32_t dateAiIndex(const uint8_t *data, int32_t from) {
 }
 
 // Digits 3 to 14 of the item number in four 10-bit groups.
-void writeItemGroups(const uint8_t *data, ExpandedBitStream &stream) {
+template <typename Sink>
+void writeItemGroups(const uint8_t *data, Sink &stream) {
     for (int32_t group = 0; group < 4; ++group) {
         writeBits(stream, 10, static_cast<uint32_t>(numberAt(data, 3 + 3 * group, 3)));
     }
 }
 
-void reserveLengthBits(ExpandedBitStream &stream) {
+template <typename Sink>
+void reserveLengthBits(Sink &stream) {
     stream.lengthBitsAt = stream.bitCount;
     writeBits(stream, 2, 0);
 }
@@ -74,8 +76,8 @@ bool holdsWeightField(const uint8_t *data) {
            numberAt(data, 20, 6) <= 99999;
 }
 
-void writeWeightAndDate(const uint8_t *data, int32_t dateAi, int32_t date,
-                        ExpandedBitStream &stream) {
+template <typename Sink>
+void writeWeightAndDate(const uint8_t *data, int32_t dateAi, int32_t date, Sink &stream) {
     const uint32_t mass = textAt(data, 16, "320") ? 1u : 0u;
     writeBits(stream, 4, 0x7);
     writeBits(stream, 3, 2u * static_cast<uint32_t>(dateAi) + mass);
@@ -89,7 +91,8 @@ void writeWeightAndDate(const uint8_t *data, int32_t dateAi, int32_t date,
 
 }  // namespace
 
-int32_t writeEncodationMethod(const uint8_t *data, int32_t length, ExpandedBitStream &stream) {
+template <typename Sink>
+int32_t writeEncodationMethod(const uint8_t *data, int32_t length, Sink &stream) {
     if (!holdsCompressibleItem(data, length)) {
         stream.method = ExpandedMethod::General;
         writeBits(stream, 2, 0);
@@ -157,5 +160,8 @@ int32_t writeEncodationMethod(const uint8_t *data, int32_t length, ExpandedBitSt
     writeItemGroups(data, stream);
     return 16;
 }
+
+template int32_t writeEncodationMethod(const uint8_t *, int32_t, ExpandedBitStream &);
+template int32_t writeEncodationMethod(const uint8_t *, int32_t, ExpandedBitCount &);
 
 }  // namespace barsize::databar

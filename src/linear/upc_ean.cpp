@@ -28,10 +28,13 @@ namespace {
 bool readDigits(const BarRow &barRow, const uint8_t *data, int32_t length, int fullLength,
                 uint8_t *digits) {
     if (length < fullLength - 1 || length > fullLength) return false;  // the dispatcher's job
+    uint32_t outside = 0;  // a digit's value is at most 9
     for (int32_t i = 0; i < length; ++i) {
-        if (data[i] < '0' || data[i] > '9') return false;
-        digits[i] = static_cast<uint8_t>(data[i] - '0');
+        const auto value = static_cast<uint8_t>(data[i] - '0');
+        outside |= value > 9 ? 1u : 0u;
+        digits[i] = value;
     }
+    if (outside != 0) return false;
     if (length == fullLength - 1)
         digits[fullLength - 1] =
             barRow.paint ? static_cast<uint8_t>(gs1CheckDigit(digits, fullLength - 1)) : 0;
@@ -53,6 +56,15 @@ void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
         appendDigit(barRow, ((parity >> (5 - i)) & 1) != 0 ? kEanSetB : kEanSetA, digits[i]);
 }
 
+// Right-hand digits from set C. A counting row takes their modules at once.
+void appendRightHalf(BarRow &barRow, const uint8_t *digits, int32_t count) {
+    if (!barRow.paint) {
+        barRow.position += 7 * count * barRow.moduleWidth;
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+}
+
 }  // namespace
 
 int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
@@ -62,7 +74,7 @@ int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits, 0);
     appendModules8(barRow, kEanCentreGuard, 5);
-    for (int i = 6; i < 12; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendRightHalf(barRow, digits + 6, 6);
     appendModules8(barRow, kEanNormalGuard, 3);
     return finishLinear(barRow, 13, 3, 3, hriPosition, charWidth, measure);
 }
@@ -86,7 +98,7 @@ int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits + 1, kEan13Parity[digits[0]]);
     appendModules8(barRow, kEanCentreGuard, 5);
-    for (int i = 7; i < 13; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendRightHalf(barRow, digits + 7, 6);
     appendModules8(barRow, kEanNormalGuard, 3);
     return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
 }
@@ -98,7 +110,7 @@ int32_t measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t
     appendModules8(barRow, kEanNormalGuard, 3);
     for (int i = 0; i < 4; ++i) appendDigit(barRow, kEanSetA, digits[i]);
     appendModules8(barRow, kEanCentreGuard, 5);
-    for (int i = 4; i < 8; ++i) appendDigit(barRow, kEanSetC, digits[i]);
+    appendRightHalf(barRow, digits + 4, 4);
     appendModules8(barRow, kEanNormalGuard, 3);
     return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
 }

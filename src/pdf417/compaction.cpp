@@ -78,80 +78,89 @@ int32_t numericDigitLimit(int32_t codewords) {
 // Bytes that `codewords` byte codewords carry.
 int32_t byteLimit(int32_t codewords) { return codewords % 5 + 6 * (codewords / 5); }
 
+bool isDigitByte(uint8_t byte) { return static_cast<uint8_t>(byte - '0') < 10; }
+
 bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
     if (remaining < 2) return false;
-    const int32_t limit = numericDigitLimit(remaining - 1);
-    rewind(r);
-    int32_t n = 0;
-    int after = kEndOfData;
-    while (n < limit) {
-        after = peek(r);
-        if (!isDigit(after)) break;
-        ++n;
-    }
+    const uint32_t limit = static_cast<uint32_t>(numericDigitLimit(remaining - 1));
+    const uint32_t first = r.readPosition;
+    const uint32_t end = r.length - first < limit ? r.length : first + limit;
+    uint32_t at = first;
+    while (at < end && isDigitByte(r.data[at])) ++at;
+    r.lookaheadPosition = at;
+    const uint32_t n = at - first;
     int32_t threshold;
-    if (n < limit && isText(after)) threshold = 13;
+    if (n < limit && isText(byteAt(r, at))) threshold = 13;
     else threshold = mode == Mode::Text ? 7 : 0;
-    if (n <= threshold) return false;
-    run = {RunKind::Numeric, static_cast<uint32_t>(n)};
+    if (n <= static_cast<uint32_t>(threshold)) return false;
+    run = {RunKind::Numeric, n};
     return true;
 }
 
 // False when the bytes here do not make a text run (bytes are tried next).
+// The run counts text bytes up to 2 * remaining; a fourteenth digit in a row
+// ends it before those digits.
 bool tryText(DataReader &r, int32_t remaining, Run &run) {
-    const int32_t maxChars = 2 * remaining;
-    rewind(r);
-    int byte = peek(r);
-    int32_t g = 1;
-    int32_t digits = isDigit(byte) ? 1 : 0;
+    const uint32_t maxChars = static_cast<uint32_t>(2 * remaining);
+    const uint32_t first = r.readPosition;
+    // The first byte is text; `at` is the next byte to read and
+    // at - first the characters counted so far.
+    uint32_t at = first + 1;
+    const uint32_t limit = r.length - first < maxChars ? r.length : first + maxChars;
+    int32_t digits = isDigit(byteAt(r, first)) ? 1 : 0;
     bool digitRunCut = false;
-    while (g < maxChars) {
-        byte = peek(r);
-        if (!isText(byte)) break;
-        ++g;
-        if (g >= maxChars) break;
-        if (isDigit(byte)) {
-            if (++digits > 13) {
-                g -= 14;
-                digitRunCut = true;
-                break;
-            }
-        } else {
-            digits = 0;
+    bool endedByByte = false;  // a byte that is not text ended the run
+    while (at < limit) {
+        const uint8_t cls = kTextClass[r.data[at]];
+        if ((cls & kClassText) == 0) {
+            endedByByte = true;
+            break;
+        }
+        ++at;
+        digits = (cls & kClassDigit) != 0 ? digits + 1 : 0;
+        // The character that fills the run ends it whatever it is.
+        if (digits > 13 && at - first < maxChars) {
+            digitRunCut = true;
+            break;
         }
     }
-    if (g <= 0) return false;
-    const int32_t least = maxChars < 5 ? maxChars : 5;
-    const bool reachedEnd = r.lookaheadPosition >= r.length;
+    uint32_t g = at - first;
+    if (endedByByte) ++at;
+    r.lookaheadPosition = at;
+    if (digitRunCut) g -= 14;
+    if (static_cast<int32_t>(g) <= 0) return false;
+    const uint32_t least = maxChars < 5 ? maxChars : 5;
+    const bool reachedEnd = at >= r.length;
     if (g >= least || reachedEnd || digitRunCut) {
-        run = {RunKind::Text, static_cast<uint32_t>(g)};
+        run = {RunKind::Text, g};
         return true;
     }
     return false;
 }
 
+// Bytes up to what the remaining codewords carry; five text bytes in a row
+// end the run before them.
 Run chooseByteRun(DataReader &r, int32_t remaining) {
     if (remaining == 1) return {RunKind::Stop, 0};
-    const int32_t maxBytes = byteLimit(remaining - 1);
-    rewind(r);
-    int32_t k = 0;
-    int32_t textBytes = 0;
-    for (;;) {
-        const int byte = peek(r);
-        if (byte == kEndOfData) break;
-        ++k;
-        if (k >= maxBytes) break;
-        if (isText(byte)) {
-            if (++textBytes == 5) {
-                k -= 5;
-                break;
-            }
-        } else {
-            textBytes = 0;
+    const uint32_t maxBytes = static_cast<uint32_t>(byteLimit(remaining - 1));
+    const uint32_t first = r.readPosition;
+    const uint32_t end = r.length - first < maxBytes ? r.length : first + maxBytes;
+    uint32_t at = first;
+    uint32_t textBytes = 0;
+    bool textCut = false;
+    while (at < end) {
+        const uint8_t cls = kTextClass[r.data[at++]];
+        textBytes = (cls & kClassText) != 0 ? textBytes + 1 : 0;
+        // The byte that fills the run ends it whatever it is.
+        if (textBytes == 5 && at - first < maxBytes) {
+            textCut = true;
+            break;
         }
     }
-    if (k <= 0) return {RunKind::Stop, 0};
-    return {RunKind::Byte, static_cast<uint32_t>(k)};
+    r.lookaheadPosition = at;
+    const uint32_t k = at - first - (textCut ? 5 : 0);
+    if (k == 0) return {RunKind::Stop, 0};
+    return {RunKind::Byte, k};
 }
 
 Run chooseRun(DataReader &r, const CodewordList &list, Mode mode) {
@@ -260,35 +269,48 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
         state.submode = kUpper;
         state.mode = Mode::Text;
     }
-    int32_t budget = 2 * (listLimit(list) - list.count);
+    const int32_t room = listLimit(list) - list.count;
+    uint32_t budget = room > 0 ? static_cast<uint32_t>(2 * room) : 0;
     int pending = -1;
     bool complete = true;
-    for (uint32_t i = 0; i < g; ++i) {
+    const uint8_t *data = r.data;
+    uint32_t at = r.readPosition;
+    const uint32_t end = r.length - at < g ? r.length : at + g;
+    while (at < end) {
         // Characters the current sub-mode writes as they are, one value
-        // each, straight from the data (class bit 1 << sub-mode).
+        // each, straight from the data (class bit 1 << sub-mode), two to a
+        // codeword, as far as the budget goes.
         const uint8_t asIs = static_cast<uint8_t>(1u << state.submode);
         const int8_t *valueOf = kTextValue[state.submode];
-        uint32_t at = r.readPosition;
-        while (i < g && budget > 0 && at < r.length && (kTextClass[r.data[at]] & asIs) != 0) {
-            const int value = valueOf[r.data[at++]];
-            ++i;
-            --budget;
-            if (pending < 0) {
-                pending = value;
-            } else {
-                append(list, state, static_cast<uint32_t>(pending) * 30 + value);
-                pending = -1;
-            }
+        const uint32_t from = at;
+        const uint32_t stop = end - at < budget ? end : at + budget;
+        if (pending >= 0 && at < stop && (kTextClass[data[at]] & asIs) != 0) {
+            append(list, state, static_cast<uint32_t>(pending) * 30 + valueOf[data[at++]]);
+            pending = -1;
         }
+        if (pending < 0) {
+            // The budget keeps the pairs inside the list; pairStop makes sure.
+            const uint32_t room = kMaxCodewords - list.count;
+            const uint32_t pairStop = (stop - at) / 2 < room ? stop : at + 2 * room;
+            uint16_t *out = list.items + list.count;
+            while (at + 1 < pairStop &&
+                   (kTextClass[data[at]] & kTextClass[data[at + 1]] & asIs) != 0) {
+                *out++ = static_cast<uint16_t>(valueOf[data[at]] * 30 + valueOf[data[at + 1]]);
+                at += 2;
+            }
+            list.count = static_cast<uint16_t>(out - list.items);
+            if (at < stop && (kTextClass[data[at]] & asIs) != 0) pending = valueOf[data[at++]];
+        }
+        budget -= at - from;
         r.readPosition = at;
         r.lookaheadPosition = at;
-        if (i >= g) break;
+        if (at >= end) break;
 
         const int c = next(r);
         if (!isText(c)) break;  // cannot happen: the run was measured
         uint8_t values[3];
         TextSubmode submode = state.submode;
-        const int n = textValues(r, r.readPosition, c, submode, values);
+        const uint32_t n = static_cast<uint32_t>(textValues(r, r.readPosition, c, submode, values));
         if (n > budget) {
             putBack(r);
             complete = false;
@@ -296,7 +318,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
         }
         budget -= n;
         state.submode = submode;
-        for (int v = 0; v < n; ++v) {
+        for (uint32_t v = 0; v < n; ++v) {
             if (pending < 0) {
                 pending = values[v];
             } else {
@@ -304,6 +326,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
                 pending = -1;
             }
         }
+        at = r.readPosition;
     }
     if (pending >= 0) {
         append(list, state, static_cast<uint32_t>(pending) * 30 + kPadValue);
@@ -323,55 +346,70 @@ void encodeBytes(DataReader &r, CodewordList &list, CompactionState &state, uint
         append(list, state, k % 6 == 0 ? kByteLatchSix : kByteLatch);
         state.mode = Mode::Byte;
     }
+    const uint32_t available = r.length - r.readPosition;
+    if (k > available) k = available;
+    const uint8_t *bytes = r.data + r.readPosition;
+    r.readPosition += k;
+    r.lookaheadPosition = r.readPosition;
     uint32_t left = k;
-    for (; left >= 6; left -= 6) {
-        uint64_t group = 0;
-        for (int i = 0; i < 6; ++i) group = (group << 8) | static_cast<uint32_t>(next(r));
-        uint32_t digits[5];
-        for (int i = 4; i >= 0; --i) {
-            digits[i] = static_cast<uint32_t>(group % 900);
-            group /= 900;
-        }
+    // Six bytes, a 48-bit number, make five base-900 digits.
+    for (; left >= 6; left -= 6, bytes += 6) {
+        const uint64_t group =
+            static_cast<uint64_t>(bytes[0]) << 40 | static_cast<uint64_t>(bytes[1]) << 32 |
+            static_cast<uint32_t>(bytes[2]) << 24 | static_cast<uint32_t>(bytes[3]) << 16 |
+            static_cast<uint32_t>(bytes[4]) << 8 | bytes[5];
+        const uint32_t high = static_cast<uint32_t>(group / 810000);  // below 3.5 * 10^8
+        const uint32_t low = static_cast<uint32_t>(group % 810000);
+        const uint32_t top = high / 900;
+        const uint32_t digits[5] = {top / 900, top % 900, high % 900, low / 900, low % 900};
         for (uint32_t d : digits) append(list, state, d);
     }
-    for (; left > 0; --left) append(list, state, static_cast<uint32_t>(next(r)));
+    for (; left > 0; --left) append(list, state, *bytes++);
 }
 
 // One numeric group of up to 44 digits, with the leading 1, in base 900.
+constexpr uint32_t kNumericGroupDigits = 44;
+
 void encodeNumericGroup(DataReader &r, CodewordList &list, CompactionState &state,
                         uint32_t digitCount) {
-    // The number as limbs of six decimal digits, most significant first.
-    uint32_t limbs[8];
-    const uint32_t totalDigits = digitCount + 1;
-    uint32_t digitsInLimb = totalDigits % 6 == 0 ? 6 : totalDigits % 6;
+    const uint32_t available = r.length - r.readPosition;
+    if (digitCount > available) digitCount = available;
+    if (digitCount > kNumericGroupDigits) digitCount = kNumericGroupDigits;
+    const uint8_t *digits = r.data + r.readPosition;
+    r.readPosition += digitCount;
+    r.lookaheadPosition = r.readPosition;
+    // The number as limbs of nine decimal digits, most significant first;
+    // the first limb holds the leading 1 and what is left over.
+    uint32_t limbs[5];
     int length = 0;
+    const uint32_t totalDigits = digitCount + 1;
+    const uint32_t firstDigits = totalDigits % 9 == 0 ? 9 : totalDigits % 9;
+    uint32_t at = 0;
     uint32_t limb = 1;
-    uint32_t filled = 1;
-    for (uint32_t i = 0; i < digitCount; ++i) {
-        if (filled == digitsInLimb) {
-            limbs[length++] = limb;
-            limb = 0;
-            filled = 0;
-            digitsInLimb = 6;
-        }
-        limb = limb * 10 + static_cast<uint32_t>(next(r) - '0');
-        ++filled;
-    }
+    for (; at + 1 < firstDigits; ++at) limb = limb * 10 + static_cast<uint32_t>(digits[at] - '0');
     limbs[length++] = limb;
-    uint16_t base900[16];
+    while (at < digitCount) {
+        limb = 0;
+        for (int k = 0; k < 9; ++k) limb = limb * 10 + static_cast<uint32_t>(digits[at++] - '0');
+        limbs[length++] = limb;
+    }
+    // Divide by 900^2 until nothing is left; each remainder gives two
+    // base-900 digits, least significant first.
+    uint16_t base900[18];
     int produced = 0;
     int start = 0;
     while (start < length) {
-        // Divide by 900; the remainder is the next base-900 digit.
-        uint32_t remainder = 0;
+        uint64_t remainder = 0;
         for (int i = start; i < length; ++i) {
-            const uint32_t value = remainder * 1000000u + limbs[i];  // below 9 * 10^8
-            limbs[i] = value / 900;
-            remainder = value % 900;
+            const uint64_t value = remainder * 1000000000u + limbs[i];  // below 8.1 * 10^14
+            limbs[i] = static_cast<uint32_t>(value / 810000);
+            remainder = value % 810000;
         }
-        base900[produced++] = static_cast<uint16_t>(remainder);
+        base900[produced++] = static_cast<uint16_t>(remainder % 900);
+        base900[produced++] = static_cast<uint16_t>(remainder / 900);
         while (start < length && limbs[start] == 0) ++start;
     }
+    while (produced > 1 && base900[produced - 1] == 0) --produced;
     for (int i = produced - 1; i >= 0; --i) append(list, state, base900[i]);
 }
 
@@ -381,7 +419,7 @@ void encodeNumeric(DataReader &r, CodewordList &list, CompactionState &state, ui
         state.mode = Mode::Numeric;
     }
     for (uint32_t left = n; left > 0;) {
-        const uint32_t group = left < 44 ? left : 44;
+        const uint32_t group = left < kNumericGroupDigits ? left : kNumericGroupDigits;
         encodeNumericGroup(r, list, state, group);
         left -= group;
     }

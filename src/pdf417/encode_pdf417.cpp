@@ -37,7 +37,7 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     const Pdf417Layout &layout = ws.layout;
     const uint16_t moduleWidth = ws.settings.moduleWidth;
     // The page holds every layout whole; a refusal would mean a lost raster.
-    if (!renderSymbol(layout, moduleWidth, ws.renderer, ws.page)) return Status::Pdf417NoLayout;
+    if (!renderSymbol(layout, moduleWidth, ws.page)) return Status::Pdf417NoLayout;
 
     const uint32_t widthDots = symbolWidthDots(layout, moduleWidth);
     const uint32_t heightDots = symbolHeightDots(layout, moduleWidth);

@@ -1,6 +1,8 @@
 #include "pdf417/error_correction.h"
 
-#include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace barsize::pdf417 {
 
@@ -41,34 +43,101 @@ static_assert(kGenerators.coefficients[0] == 27 && kGenerators.coefficients[1] =
 static_assert(kGenerators.coefficients[2] == 522 && kGenerators.coefficients[5] == 809,
               "level 1 generator");
 
-// The same coefficients negated modulo 929, as 32-bit numbers.
-struct MinusGeneratorTable {
-    uint32_t coefficients[1022];
+// The division takes four data codewords per step. With t1..t4 the feedback
+// values of the four codewords and m the generator coefficients negated
+// modulo 929 (m[x] = 0 for x < 0), entry j of the remainder becomes
+//   e[j - 4] + t1 m[j - 3] + t2 m[j - 2] + t3 m[j - 1] + t4 m[j].
+// Row j of a level holds those four coefficients as two pairs, laid out for
+// four entries at a time: lane l of a group of four rows is in pairs[l] of
+// the group's first half (m[j - 3], m[j - 2]) and of its second half
+// (m[j - 1], m[j]). A level of k codewords has max(k, 8) rows, so groups
+// come in twos; rows past k are zero.
+constexpr int kStep = 4;
+constexpr int kLeastRows = 8;
+
+struct StepTable {
+    alignas(16) int16_t pairs[4 * (3 * kLeastRows + 1008)];  // levels back to back
+    uint16_t levelStart[kMaxLevel + 1];
 };
 
-constexpr MinusGeneratorTable makeMinusGenerators() {
-    MinusGeneratorTable table = {};
-    for (int i = 0; i < 1022; ++i)
-        table.coefficients[i] = (kPrime - kGenerators.coefficients[i]) % kPrime;
+constexpr StepTable makeStepTable() {
+    StepTable table = {};
+    int at = 0;
+    for (int level = 0; level <= kMaxLevel; ++level) {
+        const int k = 2 << level;
+        const int rows = k < kLeastRows ? kLeastRows : k;
+        table.levelStart[level] = static_cast<uint16_t>(at);
+        for (int j = 0; j < k; ++j) {
+            int16_t m[4] = {};  // m[j - 3], m[j - 2], m[j - 1], m[j]
+            for (int s = 0; s < 4; ++s) {
+                const int x = j - 3 + s;
+                if (x >= 0)
+                    m[s] = static_cast<int16_t>((kPrime - kGenerators.coefficients[k - 2 + x]) %
+                                                kPrime);
+            }
+            const int group = at + 16 * (j / 4);
+            const int lane = j % 4;
+            table.pairs[group + 2 * lane] = m[0];
+            table.pairs[group + 2 * lane + 1] = m[1];
+            table.pairs[group + 8 + 2 * lane] = m[2];
+            table.pairs[group + 8 + 2 * lane + 1] = m[3];
+        }
+        at += 4 * rows;
+    }
     return table;
 }
 
-constexpr MinusGeneratorTable kMinusGenerators = makeMinusGenerators();
+constexpr StepTable kStepTable = makeStepTable();
 
-// to[0..k) = from shifted up one place plus t times the coefficients, two
-// entries per 64-bit word: a product (below 2^20) never carries out of its
-// 32-bit half, and no entry reaches 2^32.
-void shiftAndAdd(uint32_t *to, const uint32_t *from, const uint32_t *minusA, uint32_t t, int k) {
-    to[0] = minusA[0] * t;
-    int j = 1;
-    for (; j + 1 < k; j += 2) {
-        uint64_t previous, coefficients;
-        std::memcpy(&previous, from + j - 1, 8);
-        std::memcpy(&coefficients, minusA + j, 8);
-        const uint64_t sum = previous + coefficients * t;
-        std::memcpy(to + j, &sum, 8);
+static_assert(kStepTable.levelStart[3] == 3 * 4 * kLeastRows &&
+                  kStepTable.levelStart[kMaxLevel] + 4 * 512 == 4 * (3 * kLeastRows + 1008),
+              "levels back to back");
+
+// The register four codewords on: group g (entries 4g .. 4g + 3) from group
+// g - 1, the four zero entries below the register feeding group 0. Downwards,
+// so every group reads its neighbour before it is overwritten; two groups a
+// turn. A product is below 929 * 929 and an entry, a sum of at most 512 of
+// them, stays below 2^31.
+void stepRegister(uint32_t *e, const int16_t *pairs, int groups, const uint32_t t[kStep]) {
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i t12 = _mm_set1_epi32(static_cast<int>(t[0] | t[1] << 16));
+    const __m128i t34 = _mm_set1_epi32(static_cast<int>(t[2] | t[3] << 16));
+    for (int g = groups - 1; g > 0; g -= 2) {
+        const __m128i *rows = reinterpret_cast<const __m128i *>(pairs + 16 * (g - 1));
+        const __m128i below = _mm_load_si128(reinterpret_cast<const __m128i *>(e + 4 * g - 8));
+        const __m128i middle = _mm_load_si128(reinterpret_cast<const __m128i *>(e + 4 * g - 4));
+        const __m128i upper =
+            _mm_add_epi32(middle, _mm_add_epi32(_mm_madd_epi16(_mm_load_si128(rows + 2), t12),
+                                                _mm_madd_epi16(_mm_load_si128(rows + 3), t34)));
+        const __m128i lower =
+            _mm_add_epi32(below, _mm_add_epi32(_mm_madd_epi16(_mm_load_si128(rows), t12),
+                                               _mm_madd_epi16(_mm_load_si128(rows + 1), t34)));
+        _mm_store_si128(reinterpret_cast<__m128i *>(e + 4 * g), upper);
+        _mm_store_si128(reinterpret_cast<__m128i *>(e + 4 * g - 4), lower);
     }
-    for (; j < k; ++j) to[j] = from[j - 1] + minusA[j] * t;
+#else
+    for (int j = 4 * groups - 1; j >= 0; --j) {
+        const int16_t *first = pairs + 16 * (j / 4) + 2 * (j % 4);
+        const int16_t *second = first + 8;
+        e[j] = e[j - 4] + static_cast<uint32_t>(first[0]) * t[0] +
+               static_cast<uint32_t>(first[1]) * t[1] + static_cast<uint32_t>(second[0]) * t[2] +
+               static_cast<uint32_t>(second[1]) * t[3];
+    }
+#endif
+}
+
+// One step: the feedback values of codewords d[0..3] from the top of the
+// register (its coefficients m[k - 3], m[k - 2], m[k - 1] in m321), then the
+// register update.
+void divideStep(uint32_t *e, int k, const int16_t *pairs, int groups, const uint32_t m321[3],
+                const uint32_t d[kStep]) {
+    const uint32_t m3 = m321[0], m2 = m321[1], m1 = m321[2];
+    uint32_t t[kStep];
+    t[0] = (d[0] + e[k - 1]) % kPrime;
+    t[1] = (d[1] + e[k - 2] + t[0] * m1) % kPrime;
+    t[2] = (d[2] + e[k - 3] + t[0] * m2 + t[1] * m1) % kPrime;
+    t[3] = (d[3] + e[k - 4] + t[0] * m3 + t[1] * m2 + t[2] * m1) % kPrime;
+    stepRegister(e, pairs, groups, t);
 }
 
 // Smallest figure for each level 1..8 in ratio mode.
@@ -119,20 +188,27 @@ void raiseLevel(const Pdf417Settings &settings, uint16_t &level, uint16_t &pads)
 void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCount,
                        uint16_t level) {
     const int k = 2 << level;
-    const uint32_t *minusA = kMinusGenerators.coefficients + k - 2;
-    // The remainder register, shifted up by one place per data codeword into
-    // the other buffer. Its entries are kept unreduced: each is a sum of at
-    // most k products below 929 * 929, which fits 32 bits; only the top
-    // entry, which feeds back, is reduced on every step.
-    uint32_t *e = registers.entries[0];
-    uint32_t *next = registers.entries[1];
-    for (int j = 0; j < k; ++j) e[j] = 0;
-    for (uint16_t i = 0; i < itemCount; ++i) {
-        const uint32_t t = (items[i] + e[k - 1] % kPrime) % kPrime;
-        shiftAndAdd(next, e, minusA, t, k);
-        uint32_t *swap = e;
-        e = next;
-        next = swap;
+    const int rows = k < kLeastRows ? kLeastRows : k;
+    const int groups = rows / kStep;
+    const int16_t *pairs = kStepTable.pairs + kStepTable.levelStart[level];
+    const int16_t *top = pairs + 16 * ((k - 1) / 4) + 2 * ((k - 1) % 4);
+    const uint32_t m321[3] = {static_cast<uint32_t>(top[1]), static_cast<uint32_t>(top[8]),
+                              static_cast<uint32_t>(top[9])};
+    // The remainder register above four zero entries. Its entries are kept
+    // unreduced; only what feeds back is reduced.
+    uint32_t *e = registers.entries + kStep;
+    for (int j = -kStep; j < rows; ++j) e[j] = 0;
+    // Leading zero codewords leave the remainder as it is: they round the
+    // first step up to four codewords.
+    const int lead = itemCount % kStep;
+    for (int i = lead > 0 ? lead - kStep : 0; i < itemCount; i += kStep) {
+        uint32_t d[kStep] = {};
+        if (i >= 0) {
+            for (int s = 0; s < kStep; ++s) d[s] = items[i + s];
+        } else {
+            for (int s = -i; s < kStep; ++s) d[s] = items[i + s];
+        }
+        divideStep(e, k, pairs, groups, m321, d);
     }
     for (int j = 0; j < k; ++j) {
         const uint32_t remainder = e[k - 1 - j] % kPrime;

@@ -1,5 +1,7 @@
 #include "pdf417/layout.h"
 
+#include <cstring>
+
 #include "pdf417/error_correction.h"
 
 namespace barsize::pdf417 {
@@ -130,7 +132,9 @@ Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Lay
     uint32_t m = 0;
     for (uint32_t j = 0; j < layout.symbolRows; ++j) {
         layout.matrix[m++] = rowIndicator(layout, j, false);
-        for (uint32_t c = 0; c < layout.dataColumns; ++c) layout.matrix[m++] = list.items[next++];
+        std::memcpy(layout.matrix + m, list.items + next, layout.dataColumns * sizeof(uint16_t));
+        m += layout.dataColumns;
+        next += layout.dataColumns;
         if (standard) layout.matrix[m++] = rowIndicator(layout, j, true);
     }
     return Status::Ok;

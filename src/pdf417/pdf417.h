@@ -41,7 +41,6 @@ struct Pdf417Workspace {
     CodewordList codewords;
     Pdf417Layout layout;
     EcRegisters ecRegisters;
-    RowRenderer renderer;
     RasterPage page;
     Pdf417Summary summary;  // the result record, set on success
 };

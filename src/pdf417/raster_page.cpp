@@ -10,12 +10,21 @@ void clearRows(RasterPage &page) {
 }
 
 bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
-    if (byteCount > kRasterPageBytes - page.writeOffset || page.lineCount == 0xFFFF) return false;
-    std::memcpy(page.lineStore + page.writeOffset, bytes, byteCount);
-    page.lineBytes = byteCount;
-    page.lineCount = static_cast<uint16_t>(page.lineCount + 1);
-    page.writeOffset += byteCount;
+    uint8_t *row = reserveRows(page, byteCount, 1);
+    if (row == nullptr) return false;
+    std::memcpy(row, bytes, byteCount);
     return true;
+}
+
+uint8_t *reserveRows(RasterPage &page, uint16_t byteCount, uint32_t count) {
+    const uint64_t bytes = static_cast<uint64_t>(byteCount) * count;
+    if (bytes > kRasterPageBytes - page.writeOffset || count > 0xFFFFu - page.lineCount)
+        return nullptr;
+    uint8_t *first = page.lineStore + page.writeOffset;
+    page.lineBytes = byteCount;
+    page.lineCount = static_cast<uint16_t>(page.lineCount + count);
+    page.writeOffset += static_cast<uint32_t>(bytes);
+    return first;
 }
 
 }  // namespace barsize::pdf417

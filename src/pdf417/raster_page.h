@@ -29,6 +29,10 @@ void clearRows(RasterPage &page);
 // Appends one row. Returns false (nothing written) if the row does not fit.
 bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount);
 
+// Appends `count` rows of byteCount bytes for the caller to fill; where the
+// first goes, or null (nothing appended) if they do not fit.
+uint8_t *reserveRows(RasterPage &page, uint16_t byteCount, uint32_t count);
+
 inline uint16_t pageWidthDots() { return kPageWidthDots; }
 
 }  // namespace barsize::pdf417

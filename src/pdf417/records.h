@@ -52,12 +52,13 @@ struct CodewordList {
     uint16_t items[kMaxCodewords];  // items[0]: the symbol length descriptor
 };
 
-// The two remainder registers of the error-correction division, for the
-// largest level (512 codewords).
+// The remainder register of the error-correction division, for the largest
+// level (512 codewords), above four zero entries that the division reads;
+// the smaller levels use at least eight entries.
 constexpr int kMaxEcCodewords = 512;
 
 struct EcRegisters {
-    uint32_t entries[2][kMaxEcCodewords];
+    alignas(16) uint32_t entries[4 + kMaxEcCodewords];
 };
 
 struct Pdf417Layout {

@@ -11,95 +11,138 @@ namespace barsize::pdf417 {
 
 namespace {
 
-// Start and stop patterns as bar and space widths in modules, bar first.
-constexpr uint8_t kStartPattern[] = {8, 1, 1, 1, 1, 1, 1, 3};
-constexpr uint8_t kStopPattern[] = {7, 1, 1, 3, 1, 1, 1, 2, 1};
-constexpr uint8_t kTruncatedStop[] = {1};
+// The start pattern and the first 17 modules of the stop pattern, first
+// module in bit 16, 1 = bar (widths 8 1 1 1 1 1 1 3 and 7 1 1 3 1 1 1 2 1).
+// The stop ends with a one-module bar, which alone closes a truncated symbol.
+constexpr uint32_t kStartModules = 0x1FEA8;
+constexpr uint32_t kStopModules = 0x1FD14;
 
 uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
     const uint32_t dots = static_cast<uint32_t>(moduleWidth) * layout.rowHeight;
     return static_cast<uint16_t>(dots < 1 ? 1 : dots);
 }
 
-void appendDots(RowRenderer &r, bool bar, uint32_t dots) {
-    if (r.bitPosition + dots > kLineBytes * 8u) dots = kLineBytes * 8u - r.bitPosition;
-    if (bar) {
-        common::darkenDots(r.line, r.bitPosition, r.bitPosition + dots);
-    }
-    r.bitPosition += dots;
+// Writes a line left to right, a whole 64-bit word of dots at a time, so
+// every byte is written once.
+struct LineWriter {
+    uint8_t *out;   // where the next word goes
+    uint64_t word;  // pending dots, the first in bit 63
+    uint32_t used;  // pending dots, below 64
+};
+
+void storeWord(uint8_t *out, uint64_t word) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap64(word);
+    std::memcpy(out, &word, 8);
+#else
+    for (int k = 0; k < 8; ++k) out[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+#endif
 }
 
-void appendWidths(RowRenderer &r, const uint8_t *widths, int count) {
-    for (int i = 0; i < count; ++i) appendDots(r, i % 2 == 0, widths[i] * r.moduleWidthDots);
-}
-
-using common::kExpandedModules;
-using common::kMaxTableModuleWidth;
-
-void paintDots(RowRenderer &r, uint32_t p, uint64_t dots) { common::orDotWord(r.line, p, dots); }
-
-// A symbol character: module 1 is a bar, modules 2..17 come from the pattern.
-void appendCodeword(RowRenderer &r, int cluster, uint16_t codeword) {
-    const uint32_t modules = 0x10000u | kCodewordPatterns[cluster][codeword % 929];
-    const uint32_t w = r.moduleWidthDots;
-    if (w >= 1 && w <= kMaxTableModuleWidth && (r.bitPosition + 17 * w) / 8 + 8 <= kLineBytes) {
-        // Modules 1-8, 9-16, then 17.
-        paintDots(r, r.bitPosition, kExpandedModules.dots[w][(modules >> 9) & 0xFF]);
-        paintDots(r, r.bitPosition + 8 * w, kExpandedModules.dots[w][(modules >> 1) & 0xFF]);
-        paintDots(r, r.bitPosition + 16 * w, kExpandedModules.dots[w][(modules & 1u) << 7]);
-        r.bitPosition += 17 * w;
+// Appends n dots (1 to 64), the first in bit 63 of `dots`, the bits below
+// the last clear.
+inline void put(LineWriter &w, uint64_t dots, uint32_t n) {
+    w.word |= dots >> w.used;
+    const uint32_t total = w.used + n;
+    if (total < 64) {
+        w.used = total;
         return;
     }
-    // One run of equal modules at a time.
-    for (int bit = 16; bit >= 0;) {
-        const uint32_t bar = (modules >> bit) & 1u;
-        int run = 1;
-        while (bit - run >= 0 && ((modules >> (bit - run)) & 1u) == bar) ++run;
-        appendDots(r, bar != 0, static_cast<uint32_t>(run) * r.moduleWidthDots);
-        bit -= run;
+    storeWord(w.out, w.word);
+    w.out += 8;
+    w.word = w.used == 0 ? 0 : dots << (64 - w.used);
+    w.used = total - 64;
+}
+
+// Writes the bytes of the pending dots, the last one padded with light dots.
+void finish(LineWriter &w) {
+    for (uint32_t i = 0; i * 8 < w.used; ++i)
+        w.out[i] = static_cast<uint8_t>(w.word >> (56 - 8 * i));
+}
+
+// Eight modules at eight dots each: a byte per module.
+struct ByteModules {
+    uint32_t dots[16];  // four modules, first in bit 31
+};
+
+constexpr ByteModules makeByteModules() {
+    ByteModules t = {};
+    for (int nibble = 0; nibble < 16; ++nibble)
+        for (int m = 0; m < 4; ++m)
+            if ((nibble >> (3 - m)) & 1) t.dots[nibble] |= 0xFFu << (24 - 8 * m);
+    return t;
+}
+
+constexpr ByteModules kByteModules = makeByteModules();
+
+// Eight modules (first in bit 7) at W dots each, the first dot in bit 63.
+template <uint32_t W>
+uint64_t eightModules(uint32_t byte) {
+    if constexpr (W <= common::kMaxTableModuleWidth) {
+        return common::kExpandedModules.dots[W][byte];
+    } else {
+        static_assert(W == 8, "widths above the table are whole bytes");
+        return static_cast<uint64_t>(kByteModules.dots[byte >> 4]) << 32 |
+               kByteModules.dots[byte & 15];
     }
 }
 
-void drawRow(RowRenderer &r, uint16_t row) {
-    const Pdf417Layout &layout = *r.layout;
-    // Clear what the row covers, and the word past it that painting reads.
-    const uint32_t touched = symbolWidthDots(layout, r.moduleWidthDots) / 8 + 9;
-    std::memset(r.line, 0, touched < sizeof r.line ? touched : sizeof r.line);
-    r.bitPosition = 0;
-    appendWidths(r, kStartPattern, sizeof kStartPattern);
-    const uint16_t *entries =
-        layout.matrix + static_cast<uint32_t>(row) * layout.columnsWithIndicators;
-    for (uint16_t i = 0; i < layout.columnsWithIndicators; ++i)
-        appendCodeword(r, row % 3, entries[i]);
-    if (layout.symbolType == kTruncated) appendWidths(r, kTruncatedStop, sizeof kTruncatedStop);
-    else appendWidths(r, kStopPattern, sizeof kStopPattern);
+// Seventeen modules (first in bit 16) at W dots each: one word up to three
+// dots per module, else the first eight, the next eight and the last.
+template <uint32_t W>
+inline void putSeventeen(LineWriter &w, uint32_t modules) {
+    if constexpr (W == 1) {
+        put(w, static_cast<uint64_t>(modules) << 47, 17);
+    } else {
+        const uint64_t high = eightModules<W>(modules >> 9);
+        const uint64_t middle = eightModules<W>((modules >> 1) & 0xFF);
+        const uint64_t last = (modules & 1u) != 0 ? ~uint64_t{0} << (64 - W) : 0;
+        if constexpr (17 * W <= 64) {
+            put(w, high | middle >> (8 * W) | last >> (16 * W), 17 * W);
+        } else {
+            put(w, high, 8 * W);
+            put(w, middle, 8 * W);
+            put(w, last, W);
+        }
+    }
+}
+
+// One row of the symbol into `line`: start, the row's codewords in their
+// cluster, stop.
+template <uint32_t W>
+void drawRow(uint8_t *line, const uint16_t *entries, uint16_t count, uint32_t cluster,
+             bool standard) {
+    LineWriter w = {line, 0, 0};
+    putSeventeen<W>(w, kStartModules);
+    const uint16_t *patterns = kCodewordPatterns[cluster];
+    // Module 1 of a symbol character is a bar. Every codeword is below 929;
+    // the test only keeps the read inside the table.
+    for (uint16_t i = 0; i < count; ++i) {
+        const uint16_t codeword = entries[i] < 929 ? entries[i] : 0;
+        putSeventeen<W>(w, 0x10000u | patterns[codeword]);
+    }
+    if (standard) putSeventeen<W>(w, kStopModules);
+    put(w, ~uint64_t{0} << (64 - W), W);
+    finish(w);
+}
+
+using RowDrawer = void (*)(uint8_t *, const uint16_t *, uint16_t, uint32_t, bool);
+
+constexpr RowDrawer kRowDrawers[kMaxRasterModuleWidth + 1] = {nullptr,    drawRow<1>, drawRow<2>,
+                                                              drawRow<3>, drawRow<4>, drawRow<5>,
+                                                              drawRow<6>, drawRow<7>, drawRow<8>};
+
+// Copies the first line of a block of `lines` lines into the others, in
+// doubling runs.
+void repeatLine(uint8_t *block, uint32_t lineBytes, uint32_t lines) {
+    for (uint32_t done = 1; done < lines;) {
+        const uint32_t n = done < lines - done ? done : lines - done;
+        std::memcpy(block + done * lineBytes, block, n * lineBytes);
+        done += n;
+    }
 }
 
 }  // namespace
-
-void startRaster(RowRenderer &r, const Pdf417Layout &layout, uint16_t moduleWidth) {
-    r.layout = &layout;
-    r.moduleWidthDots = moduleWidth;
-    r.rowHeightDots = rowHeightDotsOf(layout, moduleWidth);
-    r.currentRow = 0;
-    r.repeatsLeft = 0;
-    r.started = false;
-    r.bitPosition = 0;
-}
-
-bool nextLine(RowRenderer &r) {
-    if (r.repeatsLeft > 0) {
-        --r.repeatsLeft;
-        return true;
-    }
-    const uint16_t row = r.started ? static_cast<uint16_t>(r.currentRow + 1) : 0;
-    if (row >= r.layout->symbolRows) return false;
-    r.started = true;
-    r.currentRow = row;
-    drawRow(r, row);
-    r.repeatsLeft = static_cast<uint16_t>(r.rowHeightDots - 1);
-    return true;
-}
 
 uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
     return static_cast<uint32_t>(symbolWidthModules(layout.symbolType, layout.dataColumns)) *
@@ -110,14 +153,24 @@ uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
     return static_cast<uint32_t>(rowHeightDotsOf(layout, moduleWidth)) * layout.symbolRows;
 }
 
-bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RowRenderer &renderer,
-                  RasterPage &page) {
-    startRaster(renderer, layout, moduleWidth);
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &page) {
     clearRows(page);
-    const uint16_t lineBytes =
-        static_cast<uint16_t>((symbolWidthDots(layout, moduleWidth) + 7) / 8);
-    while (nextLine(renderer))
-        if (!appendRow(page, renderer.line, lineBytes)) return false;
+    if (moduleWidth < 1 || moduleWidth > kMaxRasterModuleWidth) return false;
+    // A row writes exactly the symbol's width, so its line stays in its place.
+    const bool standard = layout.symbolType != kTruncated;
+    const uint16_t count = layout.columnsWithIndicators;
+    if (count != layout.dataColumns + (standard ? 2 : 1)) return false;
+    const uint32_t lineBytes = (symbolWidthDots(layout, moduleWidth) + 7) / 8;
+    const uint32_t rowLines = rowHeightDotsOf(layout, moduleWidth);
+    uint8_t *block =
+        reserveRows(page, static_cast<uint16_t>(lineBytes), rowLines * layout.symbolRows);
+    if (block == nullptr) return false;
+    const RowDrawer draw = kRowDrawers[moduleWidth];
+    for (uint32_t row = 0; row < layout.symbolRows; ++row) {
+        draw(block, layout.matrix + row * count, count, row % 3, standard);
+        repeatLine(block, lineBytes, rowLines);
+        block += lineBytes * rowLines;
+    }
     return true;
 }
 

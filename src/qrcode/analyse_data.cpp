@@ -1,8 +1,10 @@
 // Segmentation in one left-to-right scan: a new segment at every change of
 // character class, and a window of the last finished segments in which
 // neighbours are joined into a wider mode when that costs fewer bits. The
-// scan is repeated with the count indicator widths of the version it
-// arrives at, four passes at most.
+// window keeps the bits of every finished segment, so a decision costs only
+// the bits of the joinings it weighs. The scan is repeated with the count
+// indicator widths of the version it arrives at, four passes at most, unless
+// wider indicators are sure to cut the same segments.
 #include "qrcode/analyse_data.h"
 
 #include <cstring>
@@ -29,27 +31,52 @@ constexpr bool isAlphanumericByte(uint8_t c) {
     }
 }
 
-// The class of a byte when it decides alone: Numeric, Alphanumeric or Byte;
-// kPairDecides for a possible Kanji lead byte, which its follower decides.
-constexpr uint8_t kPairDecides = 0xFF;
+// A possible Kanji lead byte has no class of its own but a flag, which its
+// trail byte's flags must share: 0x81-0x9F and 0xE0-0xEA take a trail byte
+// 0x40-0xFC, 0xEB one 0x40-0xBF (never 0x7F).
+constexpr uint8_t kLeadToFC = 0x10, kLeadToBF = 0x20;
 
-struct ByteClasses {
+struct ByteTable {
     uint8_t of[256];
 };
 
-constexpr ByteClasses makeByteClasses() {
-    ByteClasses t{};
+// Numeric, Alphanumeric or Byte for a byte that decides alone, else a lead flag.
+constexpr ByteTable makeByteClasses() {
+    ByteTable t{};
     for (int c = 0; c < 256; ++c) {
         const uint8_t b = static_cast<uint8_t>(c);
         if (b >= '0' && b <= '9') t.of[c] = Numeric;
         else if (isAlphanumericByte(b)) t.of[c] = Alphanumeric;
-        else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEB)) t.of[c] = kPairDecides;
+        else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEA)) t.of[c] = kLeadToFC;
+        else if (b == 0xEB) t.of[c] = kLeadToBF;
         else t.of[c] = Byte;
     }
     return t;
 }
 
-constexpr ByteClasses kByteClasses = makeByteClasses();
+// The lead flags a byte can follow as a trail byte.
+constexpr ByteTable makeTrailFlags() {
+    ByteTable t{};
+    for (int d = 0; d < 256; ++d) {
+        if (d < 0x40 || d == 0x7F) continue;
+        if (d <= 0xFC) t.of[d] = kLeadToFC;
+        if (d <= 0xBF) t.of[d] = kLeadToFC | kLeadToBF;
+    }
+    return t;
+}
+
+constexpr ByteTable kByteClasses = makeByteClasses();
+constexpr ByteTable kTrailFlags = makeTrailFlags();
+
+inline bool kanjiPair(uint8_t lead, uint8_t trail) {
+    return (kByteClasses.of[lead] & kTrailFlags.of[trail]) != 0;
+}
+
+inline QrMode classAt(const uint8_t *data, int position, int count) {
+    const uint8_t k = kByteClasses.of[data[position]];
+    if (k <= Byte) return static_cast<QrMode>(k);
+    return position + 1 < count && (k & kTrailFlags.of[data[position + 1]]) ? Kanji : Byte;
+}
 
 // Whether all eight bytes of word are digits: high half-bytes 3, low ones 9
 // at most (adding 6 carries nothing out of a byte).
@@ -59,145 +86,276 @@ inline bool eightDigits(uint64_t word) {
            (((word & kLow) + 0x0606060606060606ull) & kHigh) == 0;
 }
 
-int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
+inline int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
 
-int cost(const QrSegment &s, int group) { return segmentBits(s.mode, s.length, group); }
+// segmentBits as one multiplication: (length * kPerByte[mode] +
+// offset[mode]) >> 33, the bits per byte and the offset (the header of the
+// count group, and the rounding of a last numeric or alphanumeric
+// character) scaled by 2^33. Numeric's 10/3 is rounded up; it stays exact
+// far beyond the longest data. Kanji lengths are even: 13 bits a byte pair.
+constexpr int kScaleBits = 33;
+constexpr uint64_t kOne = 1ull << kScaleBits;
+constexpr uint64_t kPerByte[EndOfData + 1] = {(10 * kOne + 2) / 3, 11 * kOne / 2, 8 * kOne,
+                                              13 * kOne / 2, 0};
+constexpr uint64_t kRounding[EndOfData + 1] = {(2 * kOne + 2) / 3, kOne / 2, 0, kOne / 2, 0};
 
-int offsetOf(QrWorkspace &ws, const QrSegment &s) {
-    return static_cast<int>(s.text - ws.inputCopy);
-}
+struct OffsetTable {
+    uint64_t of[3][EndOfData + 1];
+};
 
-// Appends S0 to the segment list and moves the window down by one slot.
-void emitSegment(QrWorkspace &ws) {
-    QrSegment *s = ws.pendingSegments;
-    if (ws.segmentCount < kMaxSegments) ws.segmentList[ws.segmentCount++] = s[0];
-    s[0] = s[1];
-    s[1] = s[2];
-    s[2] = s[3];
-}
-
-// Decides S0 and S1 once S2 is the end of the data; returns the open slot.
-int resolvePair(QrWorkspace &ws, int group) {
-    QrSegment *s = ws.pendingSegments;
-    if (s[2].mode != EndOfData) return 2;
-    const QrMode m = mergedMode(s[0].mode, s[1].mode);
-    if (segmentBits(m, s[0].length + s[1].length, group) <= cost(s[0], group) + cost(s[1], group)) {
-        s[0].mode = m;
-        s[0].length = static_cast<uint16_t>(s[0].length + s[1].length);
-        s[1] = s[2];
-    } else {
-        emitSegment(ws);
+constexpr OffsetTable makeOffsets() {
+    OffsetTable t{};
+    for (int group = 0; group < 3; ++group) {
+        for (int mode = Numeric; mode < EndOfData; ++mode) {
+            t.of[group][mode] = (4 + kCountBits[mode][group]) * kOne + kRounding[mode];
+        }
     }
-    while (s[0].mode != EndOfData) emitSegment(ws);
-    return 0;
+    return t;
 }
 
-// Decides among three finished segments A, B, C, with D the segment just
-// opened (or the end of the data); returns the open slot.
-int resolveTriple(QrWorkspace &ws, int group) {
-    QrSegment *s = ws.pendingSegments;
-    const QrSegment &a = s[0], &b = s[1], &c = s[2], &d = s[3];
-    const int cA = cost(a, group), cB = cost(b, group), cC = cost(c, group);
-    const QrMode mAB = mergedMode(a.mode, b.mode);
-    const QrMode mBC = mergedMode(b.mode, c.mode);
-    const QrMode mABC = mergedMode(mAB, mBC);
-    const int cAB = segmentBits(mAB, a.length + b.length, group);
-    const int cBC = segmentBits(mBC, b.length + c.length, group);
-    const int cABC = segmentBits(mABC, a.length + b.length + c.length, group);
-    const int bestBC = cBC < cB + cC ? cBC : cB + cC;
+constexpr OffsetTable kOffsets = makeOffsets();
 
-    enum { MergeAB, MergeBC, KeepA } choice;
-    if (cABC <= cAB + cC) {
-        if (cABC <= cA + bestBC) {
+constexpr int bitsOf(const uint64_t *offsets, QrMode mode, int length) {
+    return static_cast<int>((static_cast<uint64_t>(length) * kPerByte[mode] + offsets[mode]) >>
+                            kScaleBits);
+}
+
+constexpr bool costsAreSegmentBits() {
+    for (int group = 0; group < 3; ++group) {
+        for (int mode = Numeric; mode <= EndOfData; ++mode) {
+            const QrMode m = static_cast<QrMode>(mode);
+            for (int length = 0; length <= kMaxInputBytes; length += (m == Kanji ? 2 : 1)) {
+                if (m == EndOfData && length > 0) break;
+                if (bitsOf(kOffsets.of[group], m, length) != segmentBits(m, length, group))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(costsAreSegmentBits(), "the cost table counts the bits segmentBits counts");
+
+// The mode two segments take when joined, as a table.
+struct MergeTable {
+    QrMode of[EndOfData + 1][EndOfData + 1];
+};
+
+constexpr MergeTable makeMergeTable() {
+    MergeTable t{};
+    for (int a = Numeric; a <= EndOfData; ++a) {
+        for (int b = Numeric; b <= EndOfData; ++b) {
+            t.of[a][b] = mergedMode(static_cast<QrMode>(a), static_cast<QrMode>(b));
+        }
+    }
+    return t;
+}
+
+constexpr MergeTable kMerged = makeMergeTable();
+
+// A segment of the window: its length in bytes and its bits once it is
+// finished. Segments are contiguous, so where one starts follows from the
+// ones before it.
+struct Pending {
+    QrMode mode;
+    int length;
+    int bits;
+};
+
+Pending finished(const uint64_t *costs, QrMode mode, int length) {
+    return Pending{mode, length, bitsOf(costs, mode, length)};
+}
+
+enum Choice { MergeAB, MergeBC, KeepA };
+
+// The decision among three finished segments A, B, C followed by a segment
+// of mode next (EndOfData at the end), with the joined modes and bits.
+struct Joining {
+    Choice choice;
+    QrMode mAB, mBC;
+    int cAB, cBC;
+};
+
+inline Joining weigh(const uint64_t *costs, const Pending &a, const Pending &b, const Pending &c,
+                     QrMode next) {
+    Joining j;
+    j.mBC = kMerged.of[b.mode][c.mode];
+    j.cBC = bitsOf(costs, j.mBC, b.length + c.length);
+    QrMode mABC;
+    int cABC;
+    if (a.mode == Byte) {
+        // A byte segment takes in any neighbour at 8 bits a byte.
+        j.mAB = Byte;
+        mABC = Byte;
+        j.cAB = a.bits + 8 * b.length;
+        cABC = j.cAB + 8 * c.length;
+    } else {
+        j.mAB = kMerged.of[a.mode][b.mode];
+        mABC = kMerged.of[j.mAB][j.mBC];
+        j.cAB = bitsOf(costs, j.mAB, a.length + b.length);
+        cABC = bitsOf(costs, mABC, a.length + b.length + c.length);
+    }
+    const int apartBC = b.bits + c.bits;
+    const bool joinBC = j.cBC <= apartBC;
+    const int bestBC = joinBC ? j.cBC : apartBC;
+
+    if (cABC <= j.cAB + c.bits) {
+        if (cABC <= a.bits + bestBC) {
             const bool bcBeforeAlphanumeric =
-                mABC == Byte && cBC <= cB + cC && mergedMode(mBC, d.mode) == Alphanumeric;
-            choice = bcBeforeAlphanumeric ? MergeBC : MergeAB;
+                mABC == Byte && joinBC && kMerged.of[j.mBC][next] == Alphanumeric;
+            j.choice = bcBeforeAlphanumeric ? MergeBC : MergeAB;
         } else {
-            choice = KeepA;
+            j.choice = KeepA;
         }
     } else {
-        choice = cAB + cC <= cA + bestBC ? MergeAB : KeepA;
+        j.choice = j.cAB + c.bits <= a.bits + bestBC ? MergeAB : KeepA;
     }
-    if (choice == KeepA) choice = (mBC == Byte || cBC > cB + cC) ? KeepA : MergeBC;
-
-    if (choice == MergeAB) {
-        s[0].mode = mAB;
-        s[0].length = static_cast<uint16_t>(s[0].length + s[1].length);
-        s[1] = s[2];
-        s[2] = s[3];
-    } else if (choice == MergeBC) {
-        s[1].mode = mBC;
-        s[1].length = static_cast<uint16_t>(s[1].length + s[2].length);
-        s[2] = s[3];
-    } else {
-        emitSegment(ws);
-    }
-    return resolvePair(ws, group);
+    if (j.choice == KeepA) j.choice = (j.mBC == Byte || !joinBC) ? KeepA : MergeBC;
+    return j;
 }
 
-// One scan over the input with the count indicator widths of group; returns
-// the number of bytes left unread at the segment limit.
-int runPass(QrWorkspace &ws, int group) {
+// The common steps of text, in which weigh() always joins B to a byte
+// segment A: A takes in any neighbour at 8 bits a byte, so that the choice
+// depends on B and C alone. When B is bytes as well, keeping it apart would
+// cost its header; when C is bytes, B and C joined are bytes, and B goes to
+// A when its bytes cost no more than B alone and a byte header.
+inline bool byteTakesInB(const Pending &a, const Pending &b, const Pending &c, int byteHeader) {
+    return a.mode == Byte &&
+           (b.mode == Byte || (c.mode == Byte && 8 * b.length <= byteHeader + b.bits));
+}
+
+// The segment list being written, and where the next segment starts.
+struct SegmentSink {
+    QrSegment *list;
+    const uint8_t *next;
+    int count;
+};
+
+void emit(SegmentSink &out, const Pending &p) {
+    if (out.count < kMaxSegments) {
+        out.list[out.count++] = QrSegment{p.mode, static_cast<uint16_t>(p.length), out.next};
+    }
+    out.next += p.length;
+}
+
+// The end of the run of mode's single-byte class from position.
+inline int runEnd(const uint8_t *in, int position, int count, QrMode mode) {
+    const uint8_t *p = in + position;
+    const uint8_t *const end = in + count;
+    while (p != end && kByteClasses.of[*p] == mode) ++p;
+    return static_cast<int>(p - in);
+}
+
+// One scan over the input with the count indicator widths of group into
+// ws.segmentList; returns the number of bytes left unread at the segment
+// limit. widerAgree tells whether a scan with wider count indicators would
+// cut the same segments: it would when the data is one run, and when every
+// step was a sure joining into a byte segment and the last pair joined as
+// well, since wider indicators only make those joinings surer (they weigh
+// bytes against headers).
+//
+// A run ends where the class changes; the window then holds the finished
+// segments A and B and the run just ended, C, and decides whether C joins B,
+// B joins A, or A leaves for the list. The end of the data (or of what the
+// segment limit lets the scan read) ends the last run like a change of
+// class, and A and B are then decided as a pair.
+int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
+    const uint64_t *costs = kOffsets.of[group];
+    const int byteHeader = bitsOf(costs, Byte, 0);
     const uint8_t *in = ws.inputCopy;
     const int count = ws.inputLength;
-    QrSegment *s = ws.pendingSegments;
-    ws.segmentCount = 0;
+    SegmentSink out{ws.segmentList, in, 0};
+    Pending a{}, b{};
+    int held = 0;  // finished segments in the window, A then B
+    bool weighed = false;
 
-    QrMode mode = classifyCharacter(in, 0, count);
-    s[0] = QrSegment{mode, 0, in};
-    int open = 0;
-    int position = bytesOf(mode);
-    while (position < count && ws.segmentCount < kSegmentLimit) {
-        mode = classifyCharacter(in, position, count);
-        if (mode != s[open].mode) {
-            s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
-            s[open + 1] = QrSegment{mode, 0, in + position};
-            if (++open == 3) open = resolveTriple(ws, group);
+    QrMode runMode = classAt(in, 0, count);
+    int runStart = 0;
+    int position = 0;
+    int end = count;  // moved back to where the scan stops at the segment limit
+    for (;;) {
+        const QrMode mode = position < end ? classAt(in, position, count) : EndOfData;
+        if (mode != runMode) {
+            const Pending c = finished(costs, runMode, position - runStart);
+            if (held == 2 && byteTakesInB(a, b, c, byteHeader)) {
+                a = Pending{Byte, a.length + b.length, a.bits + 8 * b.length};
+                b = c;
+            } else if (held == 2) {
+                const Joining j = weigh(costs, a, b, c, mode);
+                weighed = true;
+                if (j.choice == MergeAB) {
+                    a = Pending{j.mAB, a.length + b.length, j.cAB};
+                    b = c;
+                } else if (j.choice == MergeBC) {
+                    b = Pending{j.mBC, b.length + c.length, j.cBC};
+                } else {
+                    emit(out, a);
+                    a = b;
+                    b = c;
+                }
+            } else if (held == 1) {
+                b = c;
+                held = 2;
+            } else {
+                a = c;
+                held = 1;
+            }
+            if (mode == EndOfData) break;
+            runMode = mode;
+            runStart = position;
         }
         position += bytesOf(mode);
-        // The rest of a run of one single-byte class continues the segment.
-        if (mode != Kanji && ws.segmentCount < kSegmentLimit) {
-            if (mode == Numeric) {
-                uint64_t word;
-                while (position + 8 <= count) {
-                    std::memcpy(&word, in + position, sizeof word);
-                    if (!eightDigits(word)) break;
-                    position += 8;
-                }
+        if (out.count >= kSegmentLimit) {
+            end = position;
+            continue;
+        }
+        // The rest of a run of one class continues the segment.
+        if (mode == Kanji) {
+            while (position + 1 < count && kanjiPair(in[position], in[position + 1])) position += 2;
+            continue;
+        }
+        if (mode == Numeric) {
+            uint64_t word;
+            while (position + 8 <= count) {
+                std::memcpy(&word, in + position, sizeof word);
+                if (!eightDigits(word)) break;
+                position += 8;
             }
-            while (position < count && kByteClasses.of[in[position]] == mode) ++position;
+        }
+        position = runEnd(in, position, count, mode);
+    }
+    widerAgree = !weighed && (held == 1 || a.mode == Byte);
+    if (held == 2) {
+        const QrMode m = kMerged.of[a.mode][b.mode];
+        const int joined = bitsOf(costs, m, a.length + b.length);
+        if (joined <= a.bits + b.bits) {
+            a = Pending{m, a.length + b.length, joined};
+            held = 1;
+        } else {
+            widerAgree = false;
         }
     }
-    s[open].length = static_cast<uint16_t>(position - offsetOf(ws, s[open]));
-    s[open + 1] = QrSegment{EndOfData, 0, in + position};
-    if (open == 0) emitSegment(ws);
-    else if (open == 1) resolvePair(ws, group);
-    else resolveTriple(ws, group);
+    emit(out, a);
+    if (held == 2) emit(out, b);
+    ws.segmentCount = static_cast<uint16_t>(out.count);
     return count - position;
 }
 
 }  // namespace
 
 QrMode classifyCharacter(const uint8_t *data, int position, int count) {
-    const uint8_t c = data[position];
-    if (c >= '0' && c <= '9') return Numeric;
-    if (isAlphanumericByte(c)) return Alphanumeric;
-    if (position + 1 < count) {
-        const uint8_t d = data[position + 1];
-        const bool lead =
-            (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEA) || (c == 0xEB && d <= 0xBF);
-        if (lead && d >= 0x40 && d <= 0xFC && d != 0x7F) return Kanji;
-    }
-    return Byte;
+    return classAt(data, position, count);
 }
 
 void analyseData(QrWorkspace &ws) {
     ws.versionIndex = 0;
     for (int pass = 1;; ++pass) {
         const int estimate = ws.versionIndex;
-        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate)));
+        bool widerAgree = false;
+        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate), widerAgree));
         const int v = selectVersion(ws, ws.segmentList, ws.segmentCount, ws.level);
         ws.versionIndex = v;
+        // Another scan would arrive at the same segments and version.
+        if (widerAgree && countGroup(v) >= countGroup(estimate)) return;
         if (v < 9 || v == estimate || pass == 4) return;
         if (v <= 25 && estimate >= 9) return;
         if (v >= 26 && estimate >= 26) return;

@@ -12,7 +12,7 @@ namespace barsize::qrcode {
 QrMode classifyCharacter(const uint8_t *data, int position, int count);
 
 // The mode two neighbouring segments take when joined.
-inline QrMode mergedMode(QrMode a, QrMode b) {
+constexpr QrMode mergedMode(QrMode a, QrMode b) {
     const QrMode larger = a > b ? a : b;
     return (larger == Kanji && a != b) ? Byte : larger;
 }
@@ -20,7 +20,7 @@ inline QrMode mergedMode(QrMode a, QrMode b) {
 // Bits of the segment's data alone: numeric 10 per three digits (4 or 7 for
 // a last one or two), alphanumeric 11 per pair (6 for a last one), byte 8,
 // Kanji 13 per character.
-inline int segmentDataBits(QrMode mode, int length) {
+constexpr int segmentDataBits(QrMode mode, int length) {
     switch (mode) {
         case Numeric: return (10 * length + 2) / 3;
         case Alphanumeric: return (11 * length + 1) / 2;
@@ -32,7 +32,7 @@ inline int segmentDataBits(QrMode mode, int length) {
 
 // Bits a segment occupies in the stream (mode, count indicator, data) with
 // the count indicator widths of a count group.
-inline int segmentBits(QrMode mode, int length, int group) {
+constexpr int segmentBits(QrMode mode, int length, int group) {
     if (mode == EndOfData) return 0;
     return 4 + kCountBits[mode][group] + segmentDataBits(mode, length);
 }

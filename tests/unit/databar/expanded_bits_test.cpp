@@ -33,8 +33,12 @@ struct Encoded {
 
 Encoded encode(const std::string &data, int32_t segmentsPerRow = 22) {
     Encoded e{};
-    e.status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(data.c_str()), segmentsPerRow,
-                                  e.stream);
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data.c_str());
+    e.status = encodeExpandedBits(bytes, segmentsPerRow, e.stream);
+    // The width path counts the same encodation without writing it.
+    EXPECT_EQ(countExpandedDataCharacters(bytes, segmentsPerRow),
+              e.status == 0 ? e.stream.dataCharacters : e.status)
+        << data;
     return e;
 }
 

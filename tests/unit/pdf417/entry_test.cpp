@@ -200,10 +200,14 @@ TEST(Pdf417Raster, LinesOfTheABCSymbol) {
     EXPECT_NE(std::memcmp(lines, lines + 9 * 77, 77), 0);
 }
 
-// Module m of a raster line drawn at `moduleWidth` dots per module.
+// Module m of a raster line drawn at `moduleWidth` dots per module; all its
+// dots agree.
 bool moduleAt(const uint8_t *line, int moduleWidth, int m) {
     const int dot = m * moduleWidth;
-    return test::dotAt(line, dot);
+    const bool dark = test::dotAt(line, dot);
+    for (int d = 1; d < moduleWidth; ++d)
+        EXPECT_EQ(test::dotAt(line, dot + d), dark) << "module " << m << " dot " << d;
+    return dark;
 }
 
 uint32_t modulesAt(const uint8_t *line, int moduleWidth, int first, int count) {
@@ -217,11 +221,10 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
     // in cluster (row mod 3), stop; a truncated row has no right indicator and
     // a one-module stop bar.
     const std::string data = "Rows 0 to 6 cycle through clusters 0, 3 and 6 \x01\x02\x03";
+    // Module widths 1, 2, 3, 4, 5, 7 and 8 dots; standard and truncated.
     const Pdf417Params cases[] = {
-        {5, 9, 1, 1, 0, 2, 0},
-        {5, 9, 2, 2, 0, 2, 1},
-        {4, 12, 5, 1, 0, 1, 1},
-        {0, 0, 4, 2, 0, 3, 0},
+        {5, 9, 1, 1, 0, 2, 0}, {5, 9, 2, 2, 0, 2, 1}, {4, 12, 5, 1, 0, 1, 1}, {0, 0, 4, 2, 0, 3, 0},
+        {3, 0, 3, 1, 0, 2, 0}, {2, 0, 7, 1, 0, 1, 1}, {1, 0, 8, 1, 0, 1, 0},
     };
     for (const Pdf417Params &p : cases) {
         const Encoded e = encode(data, p);

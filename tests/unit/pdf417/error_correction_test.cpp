@@ -113,5 +113,33 @@ TEST(Pdf417ErrorCorrection, ReedSolomonVectors) {
     }
 }
 
+TEST(Pdf417ErrorCorrection, FinishedCodewordsHaveTheGeneratorRoots) {
+    // Data and error correction together, read as a polynomial from the
+    // first codeword down, vanish at 3^1 .. 3^k: for every level, short
+    // and long data, and every data length modulo four.
+    const uint16_t lengths[] = {1, 2, 3, 4, 5, 6, 7, 41, 200};
+    static EcRegisters registers;
+    uint32_t seed = 12345;
+    for (uint16_t level = 0; level <= 8; ++level) {
+        const uint16_t k = static_cast<uint16_t>(2u << level);
+        for (uint16_t length : lengths) {
+            uint16_t items[kMaxCodewords + kMaxEcCodewords] = {};
+            for (uint16_t i = 0; i < length; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                items[i] = static_cast<uint16_t>((seed >> 8) % 929);
+            }
+            appendEcCodewords(registers, items, length, level);
+            uint32_t root = 1;
+            for (uint32_t i = 1; i <= k; ++i) {
+                root = root * 3 % 929;
+                uint32_t value = 0;
+                for (uint32_t j = 0; j < length + k; ++j) value = (value * root + items[j]) % 929;
+                ASSERT_EQ(value, 0u)
+                    << "level " << level << ", " << length << " codewords, root 3^" << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace barsize::pdf417

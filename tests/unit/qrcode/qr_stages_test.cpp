@@ -72,6 +72,11 @@ TEST(QrAnalysis, SegmentsAndVersionEstimate) {
         // A Kanji lead byte that ends the data is a byte of its own.
         {"\x82\xA0\x82", "B3", 0},
         {"\x82", "B1", 0},
+        // Joined with the count indicator widths of the version the data
+        // needs; with those of version 1 the capitals would stay apart.
+        {std::string(225, 'a') + "ABCDEF", "B231", 9},
+        {std::string(1500, 'a') + "ABCDEFG", "B1507", 27},
+        {std::string(300, 'a'), "B300", 10},
     };
     for (const Case &c : cases) {
         // Leave a valid trail byte just past the data from an earlier call.
