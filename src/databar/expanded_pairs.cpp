@@ -1,7 +1,5 @@
 // Expanded symbol characters: the data characters of the bit stream and the
 // check character, set out in pairs around their finder patterns.
-#include <cstring>
-
 #include "databar/element_widths.h"
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
@@ -12,17 +10,9 @@ namespace barsize::databar {
 
 namespace {
 
-// The eight widths of a character of value 0 to 4191 in its own order:
-// first set, second set, first set, ...
+// The eight widths of a character in its own order (first set, second set,
+// first set, ...) worked out: for values no table holds.
 void characterWidths(int32_t value, uint8_t widths[8]) {
-    const CharacterSets sets = lookUpSets(kExpandedSets, 0, 5, value);
-    if (sets.found) {
-        for (int32_t i = 0; i < 4; ++i) {
-            widths[2 * i] = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
-            widths[2 * i + 1] = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
-        }
-        return;
-    }
     int32_t group = 0;
     while (group < 4 && value >= kExpandedGroups[group].size) {
         value -= kExpandedGroups[group].size;
@@ -42,17 +32,27 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 // Places a character forward (positions 0-7) or reversed (20 down to 13)
 // and returns its checksum contribution for the given first weight.
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
-    uint8_t widths[8];
-    characterWidths(value, widths);
     // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
     // then one reduction for all eight.
+    const CharacterSets sets = lookUpSets(kExpandedSets, 0, 5, value);
+    if (sets.found) {
+        const int32_t sum =
+            kExpandedSetSums.value[sets.quotientAt] + kExpandedSetSums.value[sets.remainderAt];
+        for (int32_t i = 0; i < 4; ++i) {
+            const uint8_t first = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
+            const uint8_t second = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
+            pair[rightSide ? 20 - 2 * i : 2 * i] = first;
+            pair[rightSide ? 19 - 2 * i : 2 * i + 1] = second;
+        }
+        return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
+    }
+    uint8_t widths[8];
+    characterWidths(value, widths);
     constexpr int32_t kPowersOf3[8] = {1, 3, 9, 27, 81, 32, 96, 77};
     int32_t sum = 0;
-    for (int32_t k = 0; k < 8; ++k) sum += kPowersOf3[k] * widths[k];
-    if (rightSide) {
-        for (int32_t k = 0; k < 8; ++k) pair[20 - k] = widths[k];
-    } else {
-        std::memcpy(pair, widths, 8);
+    for (int32_t k = 0; k < 8; ++k) {
+        pair[rightSide ? 20 - k : k] = widths[k];
+        sum += kPowersOf3[k] * widths[k];
     }
     return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
 }

@@ -118,11 +118,38 @@ inline constexpr SetPatterns<kOmniSetValues, 9> kOmniSets =
 inline constexpr SetPatterns<kExpandedSetValues, 5> kExpandedSets =
     makeSetPatterns<kExpandedSetValues, 5>(kExpandedShapes.shapes, kExpandedShapes.sizes);
 
+// An Expanded character's checksum weighs its element k by 3^k (mod 211),
+// its first set on the even elements, its second on the odd: each set's
+// share of the sum, unreduced, by its place in kExpandedSets.
+struct ExpandedSetSums {
+    int16_t value[kExpandedSetValues];
+};
+
+constexpr ExpandedSetSums makeExpandedSetSums() {
+    constexpr int32_t kPowersOf3[8] = {1, 3, 9, 27, 81, 32, 96, 77};
+    ExpandedSetSums t{};
+    for (const GroupSets &g : kExpandedSets.groups) {
+        for (int32_t v = 0; v < g.quotientValues + g.remainderValues; ++v) {
+            const int32_t at = g.quotientAt + v;
+            const int32_t odd = v < g.quotientValues ? 0 : 1;
+            int32_t sum = 0;
+            for (int32_t i = 0; i < 4; ++i)
+                sum += kPowersOf3[2 * i + odd] * (kExpandedSets.packed[at] >> 4 * i & 15);
+            t.value[at] = static_cast<int16_t>(sum);
+        }
+    }
+    return t;
+}
+
+inline constexpr ExpandedSetSums kExpandedSetSums = makeExpandedSetSums();
+
 // The widths of a character's two sets, looked up.
 struct CharacterSets {
     uint16_t quotient;   // packed widths of the set of value / divisor
     uint16_t remainder;  // of value % divisor
     bool found;          // false: the value lies beyond the last group
+    int32_t quotientAt;  // their places in the table
+    int32_t remainderAt;
 };
 
 // The sets of `value` in groups first to first + count - 1 (the last group
@@ -136,8 +163,9 @@ inline CharacterSets lookUpSets(const SetPatterns<Values, Groups> &table, int32_
     const GroupSets &s = table.groups[g];
     const int32_t q = value / s.divisor;
     const int32_t r = value % s.divisor;
-    if (q < 0 || q >= s.quotientValues || r < 0) return CharacterSets{0, 0, false};
-    return CharacterSets{table.packed[s.quotientAt + q], table.packed[s.remainderAt + r], true};
+    if (q < 0 || q >= s.quotientValues || r < 0) return CharacterSets{0, 0, false, 0, 0};
+    return CharacterSets{table.packed[s.quotientAt + q], table.packed[s.remainderAt + r], true,
+                         s.quotientAt + q, s.remainderAt + r};
 }
 
 }  // namespace barsize::databar
