@@ -207,20 +207,21 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
     const int64_t lines = count < room ? count : room;
     if (lines <= 0) return;
     uint8_t *first = request.raster + e.rasterOffset;
-    if (lines <= 8 && bytes >= 8 && bytes <= 16) {
-        // A few short lines: each as two words, the second ending the line.
+    int64_t done = 1;
+    if (bytes >= 8 && bytes <= 16) {
+        // Short lines: the first few (all of up to 8) each as two words, the
+        // second ending the line; the copies double from there.
+        done = lines <= 8 ? lines : 4;
         uint64_t head, tail;
         std::memcpy(&head, line, 8);
         std::memcpy(&tail, line + bytes - 8, 8);
-        for (uint8_t *out = first; out < first + lines * bytes; out += bytes) {
+        for (uint8_t *out = first; out < first + done * bytes; out += bytes) {
             std::memcpy(out, &head, 8);
             std::memcpy(out + bytes - 8, &tail, 8);
         }
-        e.rasterOffset += static_cast<uint32_t>(lines * bytes);
-        return;
+    } else {
+        std::memcpy(first, line, static_cast<size_t>(bytes));
     }
-    std::memcpy(first, line, static_cast<size_t>(bytes));
-    int64_t done = 1;
     while (done < lines) {
         const int64_t copy = done < lines - done ? done : lines - done;
         std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
