@@ -76,7 +76,14 @@ void flipPixels(uint8_t *line, int32_t from, int32_t to) {
         return;
     }
     line[s.first] = static_cast<uint8_t>(line[s.first] ^ s.firstMask);
-    for (int32_t b = s.first + 1; b < s.last; ++b) line[b] = static_cast<uint8_t>(~line[b]);
+    int32_t b = s.first + 1;
+    for (; b + 8 <= s.last; b += 8) {
+        uint64_t word;
+        std::memcpy(&word, line + b, 8);
+        word = ~word;
+        std::memcpy(line + b, &word, 8);
+    }
+    for (; b < s.last; ++b) line[b] = static_cast<uint8_t>(~line[b]);
     line[s.last] = static_cast<uint8_t>(line[s.last] ^ s.lastMask);
 }
 
@@ -122,13 +129,14 @@ bool separatorLineFromRow(const DataBarRequest &request, const ElementRow &row,
     const uint8_t *w = row.widths;
     const int32_t module = request.pixelsPerModule;
     if (!row.guards || n <= 0 || module < 1 || bytes <= 0) return false;
+    // Widths below 128 keep every run of the element separator below 256.
     int32_t total = 4;
-    int32_t widest = 0;
+    uint32_t anyWidth = 0;
     for (int32_t j = 0; j < n; ++j) {
         total += w[j];
-        widest = w[j] > widest ? w[j] : widest;
+        anyWidth |= w[j];
     }
-    if (widest > 200 || total < 10 || total > 1000) return false;
+    if (anyWidth >= 128 || total < 10 || total > 1000) return false;
     // Every pixel index below fits 32 bits: the line holds `bytes` bytes.
     const int64_t leftPixels = int64_t{row.leftPad > 0 ? row.leftPad : 0} * module;
     if ((leftPixels + int64_t{total} * module + 7) / 8 > bytes) return false;
@@ -151,7 +159,7 @@ bool separatorLineFromRow(const DataBarRequest &request, const ElementRow &row,
     int32_t i = k;
     int32_t at = count;
     while (i < n) {
-        if (i + 2 < n && w[i] + w[i + 1] + w[i + 2] == 13) {
+        if (i + 2 < n && w[i] + w[i + 1] + w[i + 2] == 13) {  // a finder's core
             if ((i % 2 == 0) == lightFirst) {
                 modules.alternate(at, at + w[i]);
                 modules.alternate(at + w[i] + w[i + 1], at + 13);
