@@ -114,10 +114,24 @@ struct PrintedModules {
     }
 
     // Modules from..to-1 in element order alternating from dark: every
-    // module light, then every other one dark.
+    // module light, then every other one dark (module `from` the first).
     void alternate(int32_t from, int32_t to) const {
+        if (from >= to) return;
         paint(from, to, false);
-        for (int32_t x = from; x < to; x += 2) paint(x, x + 1, true);
+        const int32_t a = reversed ? total - to : from;
+        const int32_t b = reversed ? total - from : to;
+        for (int32_t y = reversed && (b - 1 - a) % 2 != 0 ? a + 1 : a; y < b; y += 2) {
+            const int32_t p = left + y * module;
+            if (module > 8) {
+                paintPixels(line, p, p + module, true);
+                continue;
+            }
+            // A module of at most 8 pixels spans at most two bytes.
+            const uint32_t bits = (0xFFu >> (8 - module)) << (16 - (p & 7) - module);
+            line[p >> 3] = static_cast<uint8_t>(line[p >> 3] | bits >> 8);
+            if ((bits & 0xFF) != 0)
+                line[(p >> 3) + 1] = static_cast<uint8_t>(line[(p >> 3) + 1] | bits);
+        }
     }
 };
 
