@@ -91,18 +91,28 @@ struct PrintedLine {
     int32_t bytes;
 };
 
-// Prints `row`, or copies its line when `line` already holds it; with
-// `reuse`, a row printed whole leaves its line in `line`.
-void printOnce(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool reuse,
-               PrintedLine &line) {
+// Prints the pattern between rows (light, single modules alternating from
+// dark, light; plain rows build its line directly), or copies its line when
+// `line` already holds it; with `reuse`, a pattern printed whole leaves its
+// line in `line`.
+void printPattern(EngineState &engine, DataBarRequest &request, const ElementRow &pattern,
+                  bool plain, bool reuse, PrintedLine &line) {
     if (line.bytes > 0) {
-        repeatRasterLine(engine, request, line.at, line.bytes, row.lineCount);
+        repeatRasterLine(engine, request, line.at, line.bytes, pattern.lineCount);
         return;
     }
     const uint32_t at = engine.rasterOffset;
-    const int32_t bytes = printElementRow(engine, request, row);
-    if (reuse && bytes > 0 && row.lineCount > 0 &&
-        engine.rasterOffset - at == static_cast<uint32_t>(bytes) * row.lineCount)
+    int32_t bytes = 0;
+    if (plain) {
+        const int32_t n = pattern.elementCount;
+        bytes =
+            buildAlternatingLine(engine, request, pattern.widths[0], n - 2, pattern.widths[n - 1]);
+        if (bytes > 0) appendLine(engine, request, engine.lineBuffer, bytes, pattern.lineCount);
+    } else {
+        bytes = printElementRow(engine, request, pattern);
+    }
+    if (reuse && bytes > 0 && pattern.lineCount > 0 &&
+        engine.rasterOffset - at == static_cast<uint32_t>(bytes) * pattern.lineCount)
         line = PrintedLine{at, bytes};
 }
 
@@ -184,7 +194,7 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     const bool plain = plainRows(request);
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
-        if (r > 0) printOnce(engine, request, pattern, reuse, patternLine);
+        if (r > 0) printPattern(engine, request, pattern, plain, reuse, patternLine);
         if (plain) {
             printPlainRow(engine, request, row, r > 0, r < l.rows - 1, reuse);
         } else {

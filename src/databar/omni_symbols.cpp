@@ -193,7 +193,16 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
             appendLine(engine, request, engine.separatorLine, upperBytes, request.separatorHeight);
         else printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
     }
-    if (engine.status >= 0) printElementRow(engine, request, middle);
+    if (engine.status >= 0) {
+        if (plain) {
+            const int32_t bytes =
+                buildAlternatingLine(engine, request, kMiddlePattern[0], middle.elementCount - 2,
+                                     kMiddlePattern[middle.elementCount - 1]);
+            if (bytes > 0) appendLine(engine, request, engine.lineBuffer, bytes, middle.lineCount);
+        } else {
+            printElementRow(engine, request, middle);
+        }
+    }
     if (engine.status < 0) return;
     if (plain) {
         const int32_t lowerBytes = buildPlainRowLine(engine, request, lower);

@@ -254,6 +254,35 @@ int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
     return static_cast<int32_t>((pixels + 7) / 8);
 }
 
+int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
+                             int32_t lightBefore, int32_t alternating, int32_t lightAfter) {
+    engine.newSymbolPending = false;
+    const int64_t module = request.pixelsPerModule;
+    const int64_t pixels = (int64_t{lightBefore} + alternating + lightAfter) * module;
+    if (lightBefore < 0 || alternating < 0 || lightAfter < 0 || module < 1 ||
+        pixels > kMaxLinePixels) {
+        engine.status = kEngineLineTooLong;
+        return 0;
+    }
+    const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
+    uint8_t *line = engine.lineBuffer;
+    std::memset(line, 0, static_cast<size_t>(bytes));
+    for (int32_t x = 0; x < alternating; x += 2) {
+        const int64_t from = (int64_t{lightBefore} + x) * module;
+        if (module > 8) {
+            for (int64_t p = from; p < from + module; ++p)
+                line[p >> 3] = static_cast<uint8_t>(line[p >> 3] | 0x80 >> (p & 7));
+            continue;
+        }
+        // A module of at most 8 pixels spans at most two bytes.
+        const uint32_t bits = (0xFFu >> (8 - module)) << (16 - (from & 7) - module);
+        line[from >> 3] = static_cast<uint8_t>(line[from >> 3] | bits >> 8);
+        if ((bits & 0xFF) != 0)
+            line[(from >> 3) + 1] = static_cast<uint8_t>(line[(from >> 3) + 1] | bits);
+    }
+    return bytes;
+}
+
 void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
                 int64_t count) {
     if (request.raster == nullptr || request.outputMode != kOutputDraw) return;

@@ -23,6 +23,13 @@ bool plainRows(const DataBarRequest &request);
 int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
                           const ElementRow &row);
 
+// For plain rows: builds in lineBuffer the line of `lightBefore` light
+// modules, `alternating` single modules from dark, `lightAfter` light ones
+// (the row of those widths printed); its bytes, or 0 with status -13 as
+// buildPlainRowLine.
+int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
+                             int32_t lightBefore, int32_t alternating, int32_t lightAfter);
+
 // In the drawing pass, appends `count` copies of a `bytes`-byte line, as
 // printElementRow appends a row's lines.
 void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
