@@ -38,6 +38,11 @@ bool beginDrawing(EngineState &engine, const DataBarRequest &request) {
         engine.status = kEngineBadOutputMode;
         return false;
     }
+    if (request.rasterCapacity > 0 &&
+        (request.rasterSize < 1 || request.rasterSize > request.rasterCapacity)) {
+        engine.status = kEngineSized;
+        return false;
+    }
     engine.newSymbolPending = true;
     return true;
 }

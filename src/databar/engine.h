@@ -57,6 +57,9 @@ struct DataBarRequest {
     const char *data;
     uint8_t *raster;     // null in the sizing pass
     int32_t outputMode;  // kOutputSizeOnly or kOutputDraw
+    // Bytes the raster holds; when non-zero, a drawing pass whose symbol
+    // needs no raster or more than this ends once sized (status 1).
+    int32_t rasterCapacity;
     // Results, cleared at the start of every request.
     int32_t bytesPerRow;
     int32_t symbolHeight;
@@ -94,6 +97,7 @@ struct EngineState {
     uint32_t rasterOffset;  // bytes written to the raster so far
     uint8_t lineBuffer[kLineBufferBytes];
     uint8_t undercutBuffer[kLineBufferBytes];
+    uint8_t separatorLine[kLineBufferBytes];  // a separator worked out from its row's line
     uint8_t separatorWidths[kSeparatorCapacity];
     ElementRow separator;
     uint8_t stackedSeparatorWidths[kStackedRowModules];
@@ -109,7 +113,8 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height);
 
 // Called by a builder once its size is set: in the sizing pass sets status 1
 // and returns false; with an unknown outputMode sets status -1 and returns
-// false; in the drawing pass marks a new symbol and returns true.
+// false; in the drawing pass, unless the raster cannot hold the symbol
+// (status 1, false), marks a new symbol and returns true.
 bool beginDrawing(EngineState &engine, const DataBarRequest &request);
 
 // Expanded data characters per row for a printable width.

@@ -74,15 +74,8 @@ ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *width
     return row;
 }
 
-}  // namespace
-
-int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
-    // The size depends on the number of symbol characters only: the bit
-    // stream gives it, and the element widths are worked out for drawing.
-    const int32_t dataCharacters = countExpandedDataCharacters(
-        reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow);
-    if (dataCharacters < 0) return dataCharacters;
-    const int32_t symbolCharacters = dataCharacters + 1;
+// The size of a symbol of `symbolCharacters` symbol characters.
+int32_t sizeForCharacters(int32_t symbolCharacters, DataBarRequest &request) {
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
     const int64_t module = request.pixelsPerModule;
     const int64_t rowLines = int64_t{request.rowHeight} * module;
@@ -91,12 +84,95 @@ int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
     return symbolCharacters;
 }
 
-void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
-    const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
-    if (symbolCharacters < 0) {
-        engine.status = symbolCharacters;
+// A line in the raster that later rows may copy: `bytes` bytes at `at`,
+// none until printed whole.
+struct PrintedLine {
+    uint32_t at;
+    int32_t bytes;
+};
+
+// Prints the pattern between rows (light, single modules alternating from
+// dark, light; plain rows build its line directly), or copies its line when
+// `line` already holds it; with `reuse`, a pattern printed whole leaves its
+// line in `line`.
+void printPattern(EngineState &engine, DataBarRequest &request, const ElementRow &pattern,
+                  bool plain, bool reuse, PrintedLine &line) {
+    if (line.bytes > 0) {
+        repeatRasterLine(engine, request, line.at, line.bytes, pattern.lineCount);
         return;
     }
+    const uint32_t at = engine.rasterOffset;
+    int32_t bytes = 0;
+    if (plain) {
+        const int32_t n = pattern.elementCount;
+        bytes =
+            buildAlternatingLine(engine, request, pattern.widths[0], n - 2, pattern.widths[n - 1]);
+        if (bytes > 0) appendLine(engine, request, engine.lineBuffer, bytes, pattern.lineCount);
+    } else {
+        bytes = printElementRow(engine, request, pattern);
+    }
+    if (reuse && bytes > 0 && pattern.lineCount > 0 &&
+        engine.rasterOffset - at == static_cast<uint32_t>(bytes) * pattern.lineCount)
+        line = PrintedLine{at, bytes};
+}
+
+// A plain row with its separators above and below as asked: the row's line
+// built first, the separators worked out from it (the one below copied
+// from the one above).
+void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+                   bool below, bool reuse) {
+    int32_t bytes = buildPlainRowLine(engine, request, row);
+    if (bytes == 0) return;  // too long, as each separator would be
+    const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
+                                                                 bytes, engine.separatorLine);
+    PrintedLine separator = {};
+    if (above && worked) {
+        const uint32_t at = engine.rasterOffset;
+        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+        if (reuse && engine.rasterOffset - at == static_cast<uint32_t>(bytes) *
+                                                     static_cast<uint32_t>(request.separatorHeight))
+            separator = PrintedLine{at, bytes};
+    } else if (above) {
+        printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        bytes = buildPlainRowLine(engine, request, row);
+    }
+    appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
+    if (!below) return;
+    if (separator.bytes > 0)
+        repeatRasterLine(engine, request, separator.at, separator.bytes, request.separatorHeight);
+    else if (worked)
+        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+    else printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+}
+
+}  // namespace
+
+int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
+    // The size depends on the number of symbol characters only: the bits are
+    // counted, and the element widths are worked out for drawing.
+    const int32_t dataCharacters = countExpandedDataCharacters(
+        reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow);
+    if (dataCharacters < 0) return dataCharacters;
+    return sizeForCharacters(dataCharacters + 1, request);
+}
+
+void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
+    // Sizing alone counts the bits; drawing makes the stream once, for the
+    // size and the characters both.
+    if (request.outputMode != kOutputDraw) {
+        const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
+        if (symbolCharacters < 0) engine.status = symbolCharacters;
+        else beginDrawing(engine, request);
+        return;
+    }
+    ExpandedBitStream stream;
+    const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
+                                              request.segmentsPerRow, stream);
+    if (status != 0) {
+        engine.status = status;
+        return;
+    }
+    const int32_t symbolCharacters = sizeForCharacters(stream.dataCharacters + 1, request);
     if (!beginDrawing(engine, request)) return;
 
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
@@ -104,21 +180,29 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     const int64_t rowLines = int64_t{request.rowHeight} * module;
 
     ExpandedPairs pairs;
-    encodeExpandedPairs(engine.workData, request.segmentsPerRow, pairs);
+    placeExpandedPairs(stream, pairs);
     uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
     std::memcpy(rowElements, pairs.widths, sizeof rowElements);
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
         interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);
+    // Lines printed once are copied where they recur: every pattern between
+    // rows is the same, and so are the separators above and below a row.
+    // Undercut lines forbid it, as they depend on the line printed before.
+    const bool reuse = request.undercutLines <= 0 && request.separatorHeight > 0;
+    PrintedLine patternLine = {};
+    const bool plain = plainRows(request);
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
-        if (r > 0) {
-            printElementRow(engine, request, pattern);
-            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        if (r > 0) printPattern(engine, request, pattern, plain, reuse, patternLine);
+        if (plain) {
+            printPlainRow(engine, request, row, r > 0, r < l.rows - 1, reuse);
+        } else {
+            if (r > 0) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+            printElementRow(engine, request, row);
+            if (r < l.rows - 1)
+                printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         }
-        printElementRow(engine, request, row);
-        if (r < l.rows - 1)
-            printElementRow(engine, request, makeSeparatorRow(engine, request, row));
         if (engine.status < 0) return;
     }
 }

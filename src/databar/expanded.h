@@ -3,6 +3,7 @@
 #pragma once
 
 #include "databar/engine.h"
+#include "databar/expanded_bits.h"
 
 namespace barsize::databar {
 
@@ -23,6 +24,9 @@ struct ExpandedPairs {
 // segmentsPerRow segments. Returns S, the number of symbol characters (check
 // character included), or kEngineBadCharacter / kEngineDataTooLarge.
 int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPairs &pairs);
+
+// The pairs of a stream encodeExpandedBits made; returns S as above.
+int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs);
 
 void buildExpandedSymbol(EngineState &engine, DataBarRequest &request);
 

@@ -4,13 +4,14 @@
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
 #include "databar/expanded_symbol_tables.h"
+#include "databar/set_patterns.h"
 
 namespace barsize::databar {
 
 namespace {
 
-// The eight widths of a character of value 0 to 4191 in its own order:
-// first set, second set, first set, ...
+// The eight widths of a character in its own order (first set, second set,
+// first set, ...) worked out: for values no table holds.
 void characterWidths(int32_t value, uint8_t widths[8]) {
     int32_t group = 0;
     while (group < 4 && value >= kExpandedGroups[group].size) {
@@ -31,16 +32,38 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 // Places a character forward (positions 0-7) or reversed (20 down to 13)
 // and returns its checksum contribution for the given first weight.
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
+    // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
+    // then one reduction for all eight.
+    const CharacterSets sets = lookUpSets(kExpandedSets, 0, 5, value);
+    if (sets.found) {
+        const int32_t sum =
+            kExpandedSetSums.value[sets.quotientAt] + kExpandedSetSums.value[sets.remainderAt];
+        for (int32_t i = 0; i < 4; ++i) {
+            const uint8_t first = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
+            const uint8_t second = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
+            pair[rightSide ? 20 - 2 * i : 2 * i] = first;
+            pair[rightSide ? 19 - 2 * i : 2 * i + 1] = second;
+        }
+        return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
+    }
     uint8_t widths[8];
     characterWidths(value, widths);
+    constexpr int32_t kPowersOf3[8] = {1, 3, 9, 27, 81, 32, 96, 77};
     int32_t sum = 0;
-    int32_t weight = firstWeight;
     for (int32_t k = 0; k < 8; ++k) {
         pair[rightSide ? 20 - k : k] = widths[k];
-        sum = (sum + weight * widths[k]) % kExpandedChecksumModulus;
-        weight = weight * 3 % kExpandedChecksumModulus;
+        sum += kPowersOf3[k] * widths[k];
     }
-    return sum;
+    return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
+}
+
+// Data character k (0 to 20) of the stream: its 12 bits from bit 12 x k.
+int32_t dataCharacter(const ExpandedBitStream &stream, int32_t k) {
+    if (k < 0 || k >= kExpandedMaxDataCharacters) return expandedDataCharacter(stream, k);
+    const int32_t at = 12 * k;
+    const uint8_t *p = stream.bytes + (at >> 3);
+    const uint32_t window = uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    return static_cast<int32_t>(window >> (12 - (at & 7)) & 0xFFF);
 }
 
 void placeFinder(int32_t code, uint8_t *pair) {
@@ -58,7 +81,11 @@ int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPa
     const int32_t status =
         encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), segmentsPerRow, stream);
     if (status != 0) return status;
+    return placeExpandedPairs(stream, pairs);
+}
 
+int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs) {
+    pairs = ExpandedPairs{};
     const int32_t dataCharacters = stream.dataCharacters;
     const int32_t pairCount = (dataCharacters + 2) / 2;
     const int8_t *sequence = kExpandedFinderSequences[(dataCharacters - 2) / 2];
@@ -68,13 +95,11 @@ int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPa
         const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
         uint8_t *pair = pairs.widths[p];
         if (p > 0) {
-            checksum +=
-                placeCharacter(expandedDataCharacter(stream, 2 * p - 1), false, weights[0], pair);
+            checksum += placeCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
-            checksum +=
-                placeCharacter(expandedDataCharacter(stream, 2 * p), true, weights[1], pair);
+            checksum += placeCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
         }
         checksum %= kExpandedChecksumModulus;
     }

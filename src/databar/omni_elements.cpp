@@ -2,6 +2,7 @@
 
 #include "databar/element_widths.h"
 #include "databar/omni_tables.h"
+#include "databar/set_patterns.h"
 
 namespace barsize::databar {
 
@@ -25,8 +26,30 @@ constexpr uint8_t kChecksumOrder[32] = {0,  1,  2,  3,  4,  5,  6,  7,  20, 19, 
                                         17, 16, 15, 14, 13, 41, 40, 39, 38, 37, 36,
                                         35, 34, 21, 22, 23, 24, 25, 26, 27, 28};
 
+// The element read k-th weighs 3^k mod 79.
+struct ChecksumWeights {
+    int32_t value[32];
+};
+
+constexpr ChecksumWeights makeChecksumWeights() {
+    ChecksumWeights w{};
+    int32_t weight = 1;
+    for (int32_t k = 0; k < 32; ++k, weight = weight * 3 % 79) w.value[k] = weight;
+    return w;
+}
+
+constexpr ChecksumWeights kChecksumWeights = makeChecksumWeights();
+
 void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
-                    int32_t groupCount, const CharacterPlacement &placement) {
+                    int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
+    const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
+    if (sets.found) {
+        for (int i = 0; i < 4; ++i) {
+            out.widths[placement.quotient[i]] = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
+            out.widths[placement.remainder[i]] = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
+        }
+        return;
+    }
     int32_t g = 0;
     while (g < groupCount - 1 && value >= groups[g].size) value -= groups[g++].size;
     const CharacterGroup &group = groups[g];
@@ -44,11 +67,8 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
 
 int32_t omniChecksum(const OmniElements &elements) {
     int32_t sum = 0;
-    int32_t weight = 1;
-    for (uint8_t position : kChecksumOrder) {
-        sum += weight * elements.widths[position];
-        weight = weight * 3 % 79;
-    }
+    for (int32_t k = 0; k < 32; ++k)
+        sum += kChecksumWeights.value[k] * elements.widths[kChecksumOrder[k]];
     return sum % 79;
 }
 
@@ -72,10 +92,10 @@ OmniElements encodeOmniElements(const char *digits) {
     const int32_t right = static_cast<int32_t>(halves.remainder);
 
     OmniElements out = {};
-    placeCharacter(out, left / kInnerValues, kOuterGroups, 5, kLeftOuter);
-    placeCharacter(out, left % kInnerValues, kInnerGroups, 4, kLeftInner);
-    placeCharacter(out, right % kInnerValues, kInnerGroups, 4, kRightInner);
-    placeCharacter(out, right / kInnerValues, kOuterGroups, 5, kRightOuter);
+    placeCharacter(out, left / kInnerValues, kOuterGroups, 5, 0, kLeftOuter);
+    placeCharacter(out, left % kInnerValues, kInnerGroups, 4, 5, kLeftInner);
+    placeCharacter(out, right % kInnerValues, kInnerGroups, 4, 5, kRightInner);
+    placeCharacter(out, right / kInnerValues, kOuterGroups, 5, 0, kRightOuter);
 
     const int32_t check = omniCheckValue(omniChecksum(out));
     const uint8_t *leftFinder = kOmniFinders[check / 9];

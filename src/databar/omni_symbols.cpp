@@ -49,68 +49,78 @@ void printRows(EngineState &engine, DataBarRequest &request, const ElementRow *c
         printElementRow(engine, request, *rows[i]);
 }
 
-// Replaces the elements from the start (or, from the end) that add up to at
-// least 5 modules with light over the first (last) 4 modules.
-int32_t lightenStart(uint8_t *w, int32_t count) {
-    int32_t sum = 0, j = 0;
-    while (sum < 5 && j < count) sum += w[j++];
-    const bool lastDark = (j - 1) % 2 == 1;
-    uint8_t rest[kStackedRowModules];
-    const int32_t restCount = count - j;
-    std::memcpy(rest, w + j, static_cast<size_t>(restCount));
-    int32_t out = 0;
-    if (lastDark) {
-        w[out++] = 4;
-        w[out++] = static_cast<uint8_t>(sum - 4);
-    } else {
-        w[out++] = static_cast<uint8_t>(sum);
-    }
-    std::memcpy(w + out, rest, static_cast<size_t>(restCount));
-    return out + restCount;
+// Leading zero bits of a non-zero word.
+int32_t leadingZeros(uint64_t word) {
+#if defined(__GNUC__)
+    return __builtin_clzll(word);
+#else
+    int32_t n = 0;
+    for (; (word >> 63) == 0; word <<= 1) ++n;
+    return n;
+#endif
 }
 
-int32_t lightenEnd(uint8_t *w, int32_t count) {
-    int32_t sum = 0, m = count;
-    while (sum < 5 && m > 0) sum += w[--m];
-    if (m % 2 == 0) {
-        w[m] = static_cast<uint8_t>(sum);
-        return m + 1;
+// The first 46 modules of 21 elements from `widths` as bits, the first
+// module in the top bit, set where dark; the first element dark or light.
+uint64_t moduleBits(const uint8_t *widths, bool firstDark) {
+    // Every element's bits from its start on; the next element's start takes
+    // them off again: dark = XOR of the dark elements' tails.
+    const uint64_t ones = ~uint64_t{0};
+    uint64_t starts = 0;  // the tails (from start to the end) of the dark elements
+    uint64_t ends = 0;    // their ends' tails
+    int32_t column = 0;
+    for (int32_t i = 0; i < 21; ++i) {
+        const int32_t next = column + widths[i] < 46 ? column + widths[i] : 46;
+        if ((i % 2 == 0) == firstDark) {
+            starts ^= ones >> column;
+            ends ^= ones >> next;
+        }
+        column = next;
     }
-    w[m] = static_cast<uint8_t>(sum - 4);
-    w[m + 1] = 4;
-    return m + 2;
+    return starts ^ ends;
 }
 
 }  // namespace
 
 const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
                                        const OmniElements &elements) {
-    // Module colours (true = dark) of both rows' 46 element modules.
-    bool upper[46], lower[46];
-    int32_t column = 0;
-    for (int32_t i = 0; i < kHalfElements; ++i)
-        for (int32_t m = 0; m < elements.widths[i] && column < 46; ++m)
-            upper[column++] = i % 2 == 1;
-    column = 0;
-    for (int32_t i = 0; i < kHalfElements; ++i)
-        for (int32_t m = 0; m < elements.widths[kHalfElements + i] && column < 46; ++m)
-            lower[column++] = i % 2 == 0;
+    // Both rows' 46 element modules (bit 63 the first, set = dark).
+    const uint64_t ones = ~uint64_t{0};
+    const uint64_t upper = moduleBits(elements.widths, false);
+    const uint64_t lower = moduleBits(elements.widths + kHalfElements, true);
 
-    bool dark[kStackedRowModules];
-    dark[0] = false;
-    dark[1] = true;
-    for (int32_t c = 0; c < 46; ++c) dark[c + 2] = upper[c] == lower[c] ? !upper[c] : !dark[c + 1];
-    dark[48] = !dark[47];
-    dark[49] = dark[47];
+    // Under column c: the complement where the rows agree; along a run of
+    // columns where they differ, alternating from the complement of the
+    // module before the run (dark before column 0).
+    const uint64_t columns = ones << 18;
+    uint64_t differ = (upper ^ lower) & columns;
+    uint64_t dark = ~upper & ~differ & columns;
+    const uint64_t evenColumns = 0xAAAAAAAAAAAAAAAAull;
+    while (differ != 0) {
+        const int32_t start = leadingZeros(differ);
+        const uint64_t from = ones >> start;
+        const int32_t end = leadingZeros(~differ & from);  // at most 46
+        const uint64_t run = from & ~(ones >> end);
+        const bool before = start == 0 || (dark >> (64 - start) & 1) != 0;
+        const uint64_t startParity = start % 2 == 0 ? evenColumns : ~evenColumns;
+        dark |= run & (before ? ~startParity : startParity);
+        differ &= ~run;
+    }
+    // Two lead-in modules; light over the first and last four modules.
+    dark = (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
 
+    // Its runs, light first: from one change of colour to the next.
     uint8_t *w = engine.stackedSeparatorWidths;
     int32_t count = 0;
-    for (int32_t c = 0; c < kStackedRowModules; ++c) {
-        if (c > 0 && dark[c] == dark[c - 1]) ++w[count - 1];
-        else w[count++] = 1;
+    int32_t last = 0;
+    uint64_t changes = (dark ^ dark >> 1) & ~(ones >> kStackedRowModules);
+    while (changes != 0) {
+        const int32_t at = leadingZeros(changes);
+        w[count++] = static_cast<uint8_t>(at - last);
+        last = at;
+        changes &= ~(uint64_t{1} << (63 - at));
     }
-    count = lightenStart(w, count);
-    count = lightenEnd(w, count);
+    w[count++] = static_cast<uint8_t>(kStackedRowModules - last);
 
     engine.stackedSeparator = ElementRow{};
     engine.stackedSeparator.elementCount = count;
@@ -174,12 +184,37 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     middle.widths = kMiddlePattern;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
-    printElementRow(engine, request, upper);
-    if (engine.status >= 0)
-        printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
-    if (engine.status >= 0) printElementRow(engine, request, middle);
-    if (engine.status >= 0)
-        printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
+    // Plain rows' separators are worked out from their rows' lines instead.
+    const bool plain = plainRows(request);
+    const int32_t upperBytes = printElementRow(engine, request, upper);
+    if (engine.status >= 0) {
+        if (plain && separatorLineFromRow(request, upper, engine.lineBuffer, upperBytes,
+                                          engine.separatorLine))
+            appendLine(engine, request, engine.separatorLine, upperBytes, request.separatorHeight);
+        else printElementRow(engine, request, makeSeparatorRow(engine, request, upper));
+    }
+    if (engine.status >= 0) {
+        if (plain) {
+            const int32_t bytes =
+                buildAlternatingLine(engine, request, kMiddlePattern[0], middle.elementCount - 2,
+                                     kMiddlePattern[middle.elementCount - 1]);
+            if (bytes > 0) appendLine(engine, request, engine.lineBuffer, bytes, middle.lineCount);
+        } else {
+            printElementRow(engine, request, middle);
+        }
+    }
+    if (engine.status < 0) return;
+    if (plain) {
+        const int32_t lowerBytes = buildPlainRowLine(engine, request, lower);
+        if (lowerBytes == 0) return;  // too long, as its separator would be
+        if (separatorLineFromRow(request, lower, engine.lineBuffer, lowerBytes,
+                                 engine.separatorLine)) {
+            appendLine(engine, request, engine.separatorLine, lowerBytes, request.separatorHeight);
+            appendLine(engine, request, engine.lineBuffer, lowerBytes, lower.lineCount);
+            return;
+        }
+    }
+    printElementRow(engine, request, makeSeparatorRow(engine, request, lower));
     if (engine.status >= 0) printElementRow(engine, request, lower);
 }
 

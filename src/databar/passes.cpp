@@ -19,8 +19,10 @@ bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     return true;
 }
 
-int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
-    DataBarRequest &r = request;
+namespace {
+
+// The request of a job, for the given pass.
+void requestFor(const DataBarJob &job, DataBarRequest &r, uint8_t *raster, int32_t outputMode) {
     r = DataBarRequest{};
     r.symbolType = job.symbolType;
     r.pixelsPerModule = job.moduleWidth;
@@ -33,27 +35,35 @@ int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarReques
     r.rowHeight = job.rowHeight;
     r.secondRowHeight = job.secondRowHeight;
     r.printableWidth = job.printableWidth;
-    r.raster = nullptr;
-    r.outputMode = kOutputSizeOnly;
+    r.raster = raster;
+    r.outputMode = outputMode;
+}
 
-    int32_t status = runDataBarEngine(engine, r);
+bool rasterFits(const DataBarRequest &r) {
+    return r.rasterSize >= 1 && r.rasterSize <= kRasterBytes;
+}
+
+}  // namespace
+
+int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
+    requestFor(job, request, nullptr, kOutputSizeOnly);
+    const int32_t status = runDataBarEngine(engine, request);
     if (status < 0) return status;
-    if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return kPassesRasterSize;
+    if (!rasterFits(request)) return kPassesRasterSize;
     return 0;
 }
 
 int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
                          uint8_t (&raster)[kRasterBytes]) {
-    int32_t status = sizeDataBarJob(job, engine, request);
-    if (status != 0) return status;
+    // One drawing pass sizes the symbol and, when the raster holds it, draws
+    // it: the lines from the start of the raster once each; the rest of the
+    // symbol's rasterSize bytes is then cleared. The rest of the buffer is no
+    // part of this symbol.
     DataBarRequest &r = request;
-
-    // The drawing pass writes its lines from the start of the raster once
-    // each; the rest of the symbol's rasterSize bytes is then cleared. The
-    // rest of the buffer is no part of this symbol.
-    r.raster = raster;
-    r.outputMode = kOutputDraw;
-    status = runDataBarEngine(engine, r);
+    requestFor(job, r, raster, kOutputDraw);
+    r.rasterCapacity = kRasterBytes;
+    const int32_t status = runDataBarEngine(engine, r);
+    if (!rasterFits(r)) return status < 0 ? status : kPassesRasterSize;
     const uint32_t written = engine.rasterOffset < static_cast<uint32_t>(r.rasterSize)
                                  ? engine.rasterOffset
                                  : static_cast<uint32_t>(r.rasterSize);

@@ -83,6 +83,120 @@ int64_t elementWidth(const ElementRow &row, int32_t k) {
     return row.widths[index];
 }
 
+// The line of a row without bar reduction or undercut lines, built in a
+// register 64 pixels at a time: `used` pixels of `word` are set, the first
+// in its top bit; full words go to `out` most significant byte first.
+struct PlainLine {
+    uint8_t *out;
+    uint64_t word;
+    int64_t used;
+};
+
+inline void storeBigEndian(uint8_t *out, uint64_t word) {
+    uint8_t bytes[8];
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const uint64_t swapped = __builtin_bswap64(word);
+    std::memcpy(bytes, &swapped, 8);
+#else
+    for (int32_t k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
+#endif
+    std::memcpy(out, bytes, 8);
+}
+
+// Stores the full word and starts the next with the rest of a run of n
+// pixels (n >= 64 - used) of `fill` (all ones or zero).
+void spillPixels(PlainLine &line, uint64_t fill, int64_t n) {
+    storeBigEndian(line.out, line.word | fill >> line.used);
+    line.out += 8;
+    n -= 64 - line.used;
+    for (; n >= 64; n -= 64, line.out += 8) storeBigEndian(line.out, fill);
+    line.word = fill & ~(~uint64_t{0} >> n);
+    line.used = n;
+}
+
+// Appends n >= 0 dark or light pixels.
+inline void appendDark(PlainLine &line, int64_t n) {
+    if (n < 64 - line.used) {
+        line.word |= (~uint64_t{0} >> line.used) & ~(~uint64_t{0} >> (line.used + n));
+        line.used += n;
+        return;
+    }
+    spillPixels(line, ~uint64_t{0}, n);
+}
+
+inline void appendLight(PlainLine &line, int64_t n) {
+    if (n < 64 - line.used) {
+        line.used += n;
+        return;
+    }
+    spillPixels(line, 0, n);
+}
+
+inline void appendPixels(PlainLine &line, bool dark, int64_t n) {
+    if (dark) appendDark(line, n);
+    else appendLight(line, n);
+}
+
+// The elements of a row in print order, in pairs of the first colour and
+// the other; an odd last element is left for the caller.
+template <bool FirstDark>
+void appendPairs(PlainLine &line, const uint8_t *w, int32_t step, int32_t pairs, int64_t module) {
+    for (int32_t k = 0; k < pairs; ++k, w += 2 * step) {
+        if (FirstDark) {
+            appendDark(line, w[0] * module);
+            appendLight(line, w[step] * module);
+        } else {
+            appendLight(line, w[0] * module);
+            appendDark(line, w[step] * module);
+        }
+    }
+}
+
+// Builds a plain row's line into lineBuffer; returns its pixels, or -1 when
+// it is too long (nothing then written).
+int64_t buildPlainLine(EngineState &engine, const ElementRow &row, int64_t module) {
+    const int32_t count = row.elementCount > 0 ? row.elementCount : 0;
+    const int64_t leftPad = row.leftPad > 0 ? row.leftPad : 0;
+    const int64_t rightPad = row.rightPad > 0 ? row.rightPad : 0;
+    int64_t modules = leftPad + rightPad + (row.guards ? 4 : 0);
+    // The widths are added up only when the widest elements could be too long.
+    if ((modules + int64_t{count} * 255) * module > kMaxLinePixels) {
+        for (int32_t k = 0; k < count; ++k) modules += row.widths[k];
+        if (modules * module > kMaxLinePixels) return -1;
+    }
+
+    // Guards, elements and guards alternate in colour from the first.
+    bool firstDark = row.lightFirst == 0;
+    if (row.reversed && count % 2 == 0) firstDark = !firstDark;
+    PlainLine line = {engine.lineBuffer, 0, 0};
+    appendLight(line, leftPad * module);
+    if (row.guards) {
+        appendPixels(line, firstDark, module);
+        appendPixels(line, !firstDark, module);
+    }
+    const int32_t step = row.reversed ? -1 : 1;
+    const uint8_t *w = row.widths + (row.reversed ? count - 1 : 0);
+    if (firstDark) appendPairs<true>(line, w, step, count / 2, module);
+    else appendPairs<false>(line, w, step, count / 2, module);
+    bool next = firstDark;
+    if (count % 2 == 1) {
+        appendPixels(line, firstDark, w[(count - 1) * step] * module);
+        next = !firstDark;
+    }
+    if (row.guards) {
+        appendPixels(line, next, module);
+        appendPixels(line, !next, module);
+    }
+    appendLight(line, rightPad * module);
+    const int64_t pixels = (line.out - engine.lineBuffer) * 8 + line.used;
+    if (line.used > 0) {
+        uint8_t bytes[8];
+        storeBigEndian(bytes, line.word);
+        std::memcpy(line.out, bytes, static_cast<size_t>((line.used + 7) / 8));
+    }
+    return pixels;
+}
+
 // Appends `count` copies of `line` to the raster, never past rasterSize: the
 // first copied in, the rest doubled from the copies already made.
 void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
@@ -93,8 +207,21 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
     const int64_t lines = count < room ? count : room;
     if (lines <= 0) return;
     uint8_t *first = request.raster + e.rasterOffset;
-    std::memcpy(first, line, static_cast<size_t>(bytes));
     int64_t done = 1;
+    if (bytes >= 8 && bytes <= 16) {
+        // Short lines: the first few (all of up to 8) each as two words, the
+        // second ending the line; the copies double from there.
+        done = lines <= 8 ? lines : 4;
+        uint64_t head, tail;
+        std::memcpy(&head, line, 8);
+        std::memcpy(&tail, line + bytes - 8, 8);
+        for (uint8_t *out = first; out < first + done * bytes; out += bytes) {
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + bytes - 8, &tail, 8);
+        }
+    } else {
+        std::memcpy(first, line, static_cast<size_t>(bytes));
+    }
     while (done < lines) {
         const int64_t copy = done < lines - done ? done : lines - done;
         std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
@@ -105,6 +232,63 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
 
 }  // namespace
 
+void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
+                      int64_t count) {
+    if (request.raster == nullptr || request.outputMode != kOutputDraw) return;
+    if (bytes <= 0 || int64_t{offset} + bytes > engine.rasterOffset) return;
+    appendLines(engine, request, request.raster + offset, bytes, count);
+}
+
+bool plainRows(const DataBarRequest &request) {
+    return request.undercutLines <= 0 && request.barReduction == 0 && request.pixelsPerModule >= 1;
+}
+
+int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
+                          const ElementRow &row) {
+    engine.newSymbolPending = false;
+    const int64_t pixels = buildPlainLine(engine, row, request.pixelsPerModule);
+    if (pixels < 0) {
+        engine.status = kEngineLineTooLong;
+        return 0;
+    }
+    return static_cast<int32_t>((pixels + 7) / 8);
+}
+
+int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
+                             int32_t lightBefore, int32_t alternating, int32_t lightAfter) {
+    engine.newSymbolPending = false;
+    const int64_t module = request.pixelsPerModule;
+    const int64_t pixels = (int64_t{lightBefore} + alternating + lightAfter) * module;
+    if (lightBefore < 0 || alternating < 0 || lightAfter < 0 || module < 1 ||
+        pixels > kMaxLinePixels) {
+        engine.status = kEngineLineTooLong;
+        return 0;
+    }
+    const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
+    uint8_t *line = engine.lineBuffer;
+    std::memset(line, 0, static_cast<size_t>(bytes));
+    for (int32_t x = 0; x < alternating; x += 2) {
+        const int64_t from = (int64_t{lightBefore} + x) * module;
+        if (module > 8) {
+            for (int64_t p = from; p < from + module; ++p)
+                line[p >> 3] = static_cast<uint8_t>(line[p >> 3] | 0x80 >> (p & 7));
+            continue;
+        }
+        // A module of at most 8 pixels spans at most two bytes.
+        const uint32_t bits = (0xFFu >> (8 - module)) << (16 - (from & 7) - module);
+        line[from >> 3] = static_cast<uint8_t>(line[from >> 3] | bits >> 8);
+        if ((bits & 0xFF) != 0)
+            line[(from >> 3) + 1] = static_cast<uint8_t>(line[(from >> 3) + 1] | bits);
+    }
+    return bytes;
+}
+
+void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
+                int64_t count) {
+    if (request.raster == nullptr || request.outputMode != kOutputDraw) return;
+    appendLines(engine, request, line, bytes, count);
+}
+
 int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row) {
     EngineState &e = engine;
     // What lineBuffer held before matters only to undercut lines.
@@ -114,6 +298,17 @@ int32_t printElementRow(EngineState &engine, DataBarRequest &request, const Elem
         e.newSymbolPending = false;
     }
     const int64_t module = request.pixelsPerModule;
+    if (!undercut && request.barReduction == 0 && module >= 0) {
+        const int64_t pixels = buildPlainLine(e, row, module);
+        if (pixels < 0) {
+            e.status = kEngineLineTooLong;
+            return 0;
+        }
+        const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
+        if (request.raster != nullptr && request.outputMode == kOutputDraw)
+            appendLines(engine, request, e.lineBuffer, bytes, row.lineCount);
+        return bytes;
+    }
     bool firstDark = row.lightFirst == 0;
     if (row.reversed && row.elementCount % 2 == 0) firstDark = !firstDark;
     const int64_t adjust = firstDark ? -int64_t{request.barReduction} : request.barReduction;

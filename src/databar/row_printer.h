@@ -13,4 +13,31 @@ namespace barsize::databar {
 // line is too long).
 int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row);
 
+// Rows of the request are plain: no undercut lines, no bar reduction, at
+// least one pixel a module. Their lines can be built apart from appending.
+bool plainRows(const DataBarRequest &request);
+
+// For plain rows: builds the row's line in lineBuffer without appending it;
+// returns its bytes, or 0 with status -13 when it is too long, as
+// printElementRow does.
+int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
+                          const ElementRow &row);
+
+// For plain rows: builds in lineBuffer the line of `lightBefore` light
+// modules, `alternating` single modules from dark, `lightAfter` light ones
+// (the row of those widths printed); its bytes, or 0 with status -13 as
+// buildPlainRowLine.
+int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
+                             int32_t lightBefore, int32_t alternating, int32_t lightAfter);
+
+// In the drawing pass, appends `count` copies of a `bytes`-byte line, as
+// printElementRow appends a row's lines.
+void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
+                int64_t count);
+
+// In the drawing pass, appends `count` more copies of the `bytes`-byte line
+// the raster already holds at `offset`, as printElementRow appends a row's.
+void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
+                      int64_t count);
+
 }  // namespace barsize::databar

@@ -12,4 +12,10 @@ namespace barsize::databar {
 const ElementRow &makeSeparatorRow(EngineState &engine, const DataBarRequest &request,
                                    const ElementRow &row);
 
+// For plain rows (plainRows): the line of makeSeparatorRow(row), printed,
+// worked out from the row's printed line of `bytes` bytes into `out`.
+// False for rows unlike a symbol's (out then holds nothing of use).
+bool separatorLineFromRow(const DataBarRequest &request, const ElementRow &row,
+                          const uint8_t *rowLine, int32_t bytes, uint8_t *out);
+
 }  // namespace barsize::databar

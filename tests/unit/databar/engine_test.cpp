@@ -215,5 +215,77 @@ TEST(DataBarSeparatorRow, LightEndsComplementAndFinderCores) {
               (std::vector<int>{4, 3, 5, 1, 1, 1, 1, 1, 3, 1, 4}));
 }
 
+// Plain rows draw their separators from the row's line: the same line as
+// the element separator printed, in either direction and with pads.
+TEST(DataBarSeparatorRow, LineFromTheRowMatchesTheElementSeparator) {
+    const std::vector<uint8_t> rows[] = {
+        {3, 1, 2, 2, 1, 3},          {3, 2, 2, 1, 1, 2},       {1, 2, 3, 8, 2, 1, 1, 2, 2, 3},
+        {2, 3, 9, 1, 3, 2, 3},       {2, 3, 5, 5, 3, 3},       {1, 8, 4, 1, 1, 3, 1, 2, 5, 4, 1},
+        {2, 1, 1, 3, 8, 2, 1, 1, 4}, {5, 1, 1, 1, 1, 1, 2, 4},
+    };
+    for (const std::vector<uint8_t> &widths : rows) {
+        for (int32_t module : {1, 2, 3}) {
+            for (int32_t variant = 0; variant < 8; ++variant) {
+                ElementRow row = guardedRow(widths.data(), static_cast<int32_t>(widths.size()),
+                                            variant % 2 == 0);
+                row.reversed = variant / 2 % 2;
+                row.leftPad = variant / 4;
+                row.rightPad = 1 - variant / 4;
+                DataBarRequest r = makeRequest(kTypeOmni, "", module);
+                ASSERT_TRUE(plainRows(r));
+                const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
+                const std::vector<uint8_t> rowLine(testEngine().lineBuffer,
+                                                   testEngine().lineBuffer + bytes);
+                std::vector<uint8_t> fromRow(static_cast<size_t>(bytes));
+                ASSERT_TRUE(separatorLineFromRow(r, row, rowLine.data(), bytes, fromRow.data()));
+                const int32_t separatorBytes =
+                    printElementRow(testEngine(), r, makeSeparatorRow(testEngine(), r, row));
+                ASSERT_EQ(separatorBytes, bytes);
+                EXPECT_EQ(fromRow, std::vector<uint8_t>(testEngine().lineBuffer,
+                                                        testEngine().lineBuffer + bytes))
+                    << "row " << rowBits(row) << " module " << module << " variant " << variant;
+            }
+        }
+    }
+}
+
+// The pattern between rows built directly: the line of its widths printed.
+TEST(DataBarRowPrinter, AlternatingLineMatchesItsWidthsPrinted) {
+    struct Case {
+        int32_t before, alternating, after;
+    };
+    const Case cases[] = {{5, 41, 4}, {5, 45, 5}, {5, 1, 4}, {4, 0, 4}};
+    for (const Case &c : cases) {
+        for (int32_t module : {1, 2, 3, 8, 9}) {
+            std::vector<uint8_t> widths(1, static_cast<uint8_t>(c.before));
+            widths.insert(widths.end(), static_cast<size_t>(c.alternating), 1);
+            widths.push_back(static_cast<uint8_t>(c.after));
+            ElementRow row = {};
+            row.elementCount = static_cast<int32_t>(widths.size());
+            row.lightFirst = 1;
+            row.widths = widths.data();
+            DataBarRequest r = makeRequest(kTypeOmni, "", module);
+            const int32_t bytes =
+                buildAlternatingLine(testEngine(), r, c.before, c.alternating, c.after);
+            const std::vector<uint8_t> direct(testEngine().lineBuffer,
+                                              testEngine().lineBuffer + bytes);
+            std::vector<uint8_t> expected;
+            std::string bits = std::string(static_cast<size_t>(c.before * module), '0');
+            for (int32_t x = 0; x < c.alternating; ++x)
+                bits += std::string(static_cast<size_t>(module), x % 2 == 0 ? '1' : '0');
+            bits += std::string(static_cast<size_t>(c.after * module), '0');
+            EXPECT_EQ(lineBits(direct.data(), bytes, static_cast<int32_t>(bits.size()), 0), bits)
+                << c.alternating << " modules of " << module;
+            EXPECT_EQ(bytes, static_cast<int32_t>((bits.size() + 7) / 8));
+            if (c.alternating % 2 == 1) {  // the widths end light: the same row
+                EXPECT_EQ(printElementRow(testEngine(), r, row), bytes);
+                EXPECT_EQ(
+                    std::vector<uint8_t>(testEngine().lineBuffer, testEngine().lineBuffer + bytes),
+                    direct);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace barsize::databar
