@@ -3,6 +3,7 @@
 // between two rows.
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
+#include "databar/module_string.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
 
@@ -116,33 +117,70 @@ void printPattern(EngineState &engine, DataBarRequest &request, const ElementRow
         line = PrintedLine{at, bytes};
 }
 
-// A plain row with its separators above and below as asked: the row's line
-// built first, the separators worked out from it (the one below copied
-// from the one above).
-void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
-                   bool below, bool reuse) {
-    int32_t bytes = buildPlainRowLine(engine, request, row);
-    if (bytes == 0) return;  // too long, as each separator would be
-    const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
-                                                                 bytes, engine.separatorLine);
+// Appends a plain row's lines: the separator above, the row, the separator
+// below, as asked; lineBuffer holds the row's line and separatorLine its
+// separator's, both of `bytes` bytes.
+void appendRowAndSeparators(EngineState &engine, DataBarRequest &request, const ElementRow &row,
+                            bool above, bool below, bool reuse, int32_t bytes) {
     PrintedLine separator = {};
-    if (above && worked) {
+    if (above) {
         const uint32_t at = engine.rasterOffset;
         appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
         if (reuse && engine.rasterOffset - at == static_cast<uint32_t>(bytes) *
                                                      static_cast<uint32_t>(request.separatorHeight))
             separator = PrintedLine{at, bytes};
-    } else if (above) {
-        printElementRow(engine, request, makeSeparatorRow(engine, request, row));
-        bytes = buildPlainRowLine(engine, request, row);
     }
     appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
     if (!below) return;
     if (separator.bytes > 0)
         repeatRasterLine(engine, request, separator.at, separator.bytes, request.separatorHeight);
-    else if (worked)
-        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
-    else printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+    else appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+}
+
+// A plain row drawn from its modules, a byte of them at a time, the
+// separator worked out on the modules. False (nothing drawn) for rows the
+// strings do not suit: printPlainRow then draws them.
+bool printRowFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
+                         bool above, bool below, bool reuse) {
+    const int32_t module = request.pixelsPerModule;
+    if (module > kMaxWidenedModule) return false;
+    ModuleString modules, separator;
+    if (!rowModules(row, modules)) return false;
+    const bool separated = above || below;
+    if (separated && !separatorModules(row, modules, separator)) return false;
+    if (row.reversed) {
+        mirrorModules(modules);
+        if (separated) mirrorModules(separator);
+    }
+    const int32_t bytes =
+        widenModules(modules, row.leftPad, row.rightPad, module, engine.lineBuffer);
+    if (bytes == 0) return false;
+    if (separated) widenModules(separator, row.leftPad, row.rightPad, module, engine.separatorLine);
+    engine.newSymbolPending = false;
+    appendRowAndSeparators(engine, request, row, above, below, reuse, bytes);
+    return true;
+}
+
+// A plain row with its separators above and below as asked: the row's line
+// built first, the separators worked out from it (the one below copied
+// from the one above).
+void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+                   bool below, bool reuse) {
+    if (printRowFromModules(engine, request, row, above, below, reuse)) return;
+    int32_t bytes = buildPlainRowLine(engine, request, row);
+    if (bytes == 0) return;  // too long, as each separator would be
+    const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
+                                                                 bytes, engine.separatorLine);
+    if (worked || !(above || below)) {
+        appendRowAndSeparators(engine, request, row, above, below, reuse, bytes);
+        return;
+    }
+    if (above) {
+        printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        bytes = buildPlainRowLine(engine, request, row);
+    }
+    appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
+    if (below) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
 }
 
 }  // namespace

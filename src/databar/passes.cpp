@@ -56,18 +56,18 @@ int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarReques
 int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
                          uint8_t (&raster)[kRasterBytes]) {
     // One drawing pass sizes the symbol and, when the raster holds it, draws
-    // it: the lines from the start of the raster once each; the rest of the
-    // symbol's rasterSize bytes is then cleared. The rest of the buffer is no
-    // part of this symbol.
+    // it: the lines from the start of the raster once each; any line it left
+    // unwritten is then cleared. The bytes rasterSize reserves past the
+    // lines, and the rest of the buffer, are no part of this symbol.
     DataBarRequest &r = request;
     requestFor(job, r, raster, kOutputDraw);
     r.rasterCapacity = kRasterBytes;
     const int32_t status = runDataBarEngine(engine, r);
     if (!rasterFits(r)) return status < 0 ? status : kPassesRasterSize;
-    const uint32_t written = engine.rasterOffset < static_cast<uint32_t>(r.rasterSize)
-                                 ? engine.rasterOffset
-                                 : static_cast<uint32_t>(r.rasterSize);
-    std::memset(raster + written, 0, static_cast<size_t>(r.rasterSize) - written);
+    const uint32_t lines =
+        static_cast<uint32_t>(r.rasterLines) * static_cast<uint32_t>(r.bytesPerRow);
+    const uint32_t written = engine.rasterOffset < lines ? engine.rasterOffset : lines;
+    std::memset(raster + written, 0, lines - written);
     if (status < 0) return status;
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "common/raster_bits.h"
 #include "databar/engine.h"
+#include "databar/module_string.h"
 #include "databar/row_printer.h"
 
 namespace barsize::databar {
@@ -203,8 +204,9 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
                  int64_t count) {
     EngineState &e = engine;
     if (bytes <= 0 || count <= 0) return;
-    const int64_t room = (int64_t{request.rasterSize} - e.rasterOffset) / bytes;
-    const int64_t lines = count < room ? count : room;
+    // The lines the rest of the raster holds, divided out only when short.
+    const int64_t space = int64_t{request.rasterSize} - e.rasterOffset;
+    const int64_t lines = count * bytes <= space ? count : space / bytes;
     if (lines <= 0) return;
     uint8_t *first = request.raster + e.rasterOffset;
     int64_t done = 1;
@@ -265,6 +267,10 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
         return 0;
     }
     const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
+    ModuleString modules;
+    if (module <= kMaxWidenedModule && alternatingModules(lightBefore, alternating, modules) &&
+        widenModules(modules, 0, lightAfter, static_cast<int32_t>(module), engine.lineBuffer) > 0)
+        return bytes;
     uint8_t *line = engine.lineBuffer;
     std::memset(line, 0, static_cast<size_t>(bytes));
     for (int32_t x = 0; x < alternating; x += 2) {

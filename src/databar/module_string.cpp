@@ -1,0 +1,294 @@
+// Rows as strings of modules and their widening to pixels.
+#include "databar/module_string.h"
+
+#include <cstring>
+
+namespace barsize::databar {
+
+namespace {
+
+constexpr uint64_t kOnes = ~uint64_t{0};
+constexpr uint64_t kTopBit = uint64_t{1} << 63;
+// Every other column from column 0 (the top bit) and from column 1.
+constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
+constexpr uint64_t kOddColumns = 0x5555555555555555ull;
+
+// For each module width, each byte of modules widened to its pixels: the
+// first `module` bytes of an entry, in line order.
+struct WidenTable {
+    uint8_t bytes[kMaxWidenedModule][256][8];
+};
+
+constexpr WidenTable makeWidenTable() {
+    WidenTable t{};
+    for (int32_t m = 1; m <= kMaxWidenedModule; ++m) {
+        for (int32_t v = 0; v < 256; ++v) {
+            for (int32_t i = 0; i < 8; ++i) {
+                if ((v >> (7 - i) & 1) == 0) continue;
+                for (int32_t p = i * m; p < (i + 1) * m; ++p)
+                    t.bytes[m - 1][v][p >> 3] =
+                        static_cast<uint8_t>(t.bytes[m - 1][v][p >> 3] | 0x80 >> (p & 7));
+            }
+        }
+    }
+    return t;
+}
+
+constexpr WidenTable kWiden = makeWidenTable();
+
+int32_t wordsFor(int32_t modules) { return (modules + 63) >> 6; }
+
+// Clears the bits past `modules` in the last word holding any.
+void clearPastEnd(ModuleString &s) {
+    if ((s.modules & 63) != 0) s.words[(s.modules - 1) >> 6] &= ~(kOnes >> (s.modules & 63));
+}
+
+// Columns a..b-1 (0 <= a, b <= kMaxStringModules) set as in `pattern`, whose
+// bit for column c is that of column c % 64.
+void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) {
+    for (int32_t j = a >> 6; a < b; ++j) {
+        const int32_t end = b < 64 * (j + 1) ? b : 64 * (j + 1);
+        const uint64_t from = kOnes >> (a & 63);
+        const uint64_t mask = (end & 63) == 0 ? from : from & ~(kOnes >> (end & 63));
+        s.words[j] = (s.words[j] & ~mask) | (pattern & mask);
+        a = end;
+    }
+}
+
+// Columns a..b-1 alternating from dark at a.
+void alternateColumns(ModuleString &s, int32_t a, int32_t b) {
+    setColumns(s, a, b, a % 2 == 0 ? kEvenColumns : kOddColumns);
+}
+
+uint64_t byteSwap(uint64_t x) {
+#if defined(__GNUC__)
+    return __builtin_bswap64(x);
+#else
+    uint64_t r = 0;
+    for (int32_t k = 0; k < 8; ++k, x >>= 8) r = r << 8 | (x & 0xFF);
+    return r;
+#endif
+}
+
+uint64_t bitReverse(uint64_t x) {
+    x = byteSwap(x);
+    x = (x >> 4 & 0x0F0F0F0F0F0F0F0Full) | (x & 0x0F0F0F0F0F0F0F0Full) << 4;
+    x = (x >> 2 & 0x3333333333333333ull) | (x & 0x3333333333333333ull) << 2;
+    return (x >> 1 & kOddColumns) | (x & kOddColumns) << 1;
+}
+
+}  // namespace
+
+namespace {
+
+// A row of at most 63 modules built in one register: each run of modules
+// shifts in light modules and flips the whole register, so that the runs
+// alternate in colour. False when the row is longer.
+bool shortRowModules(const ElementRow &row, ModuleString &out) {
+    const int32_t n = row.elementCount;
+    const uint8_t *w = row.widths;
+    const bool firstDark = row.lightFirst == 0;
+    // After an odd number of runs the register holds the modules, after an
+    // even number their complement, when the first run is dark.
+    uint64_t x = firstDark ? 0 : kOnes;
+    uint32_t total = 0;
+    if (row.guards) {
+        x = ~(~(x << 1) << 1);
+        total = 2;
+    }
+    // Two elements a step; no width can pass the total, checked after.
+    int32_t k = 0;
+    for (; k + 1 < n; k += 2) {
+        const uint32_t a = w[k], b = w[k + 1];
+        total += a + b;
+        x = ~(~(x << (a & 63)) << (b & 63));
+    }
+    if (k < n) {
+        total += w[k];
+        x = ~(x << (w[k] & 63));
+    }
+    if (row.guards) {
+        x = ~(~(x << 1) << 1);
+        total += 2;
+    }
+    if (total > 63 || total == 0) return false;
+    if ((n % 2 == 1) != firstDark) x = ~x;
+    out.words[0] = x << (64 - total);
+    out.modules = static_cast<int32_t>(total);
+    out.widthBits = total;  // as wide as any element
+    return true;
+}
+
+}  // namespace
+
+bool rowModules(const ElementRow &row, ModuleString &out) {
+    const int32_t n = row.elementCount;
+    if (n <= 0) return false;
+    if (shortRowModules(row, out)) return true;
+    // A bit where the colour changes from the module before; the colours
+    // are then the running parity of those bits. Every element and guard
+    // differs in colour from the one before it.
+    uint64_t changes[kModuleWords] = {};
+    if (row.lightFirst == 0) changes[0] = kTopBit;  // the first module dark
+    int32_t column = 0;
+    if (row.guards) {
+        changes[0] ^= kTopBit >> 1 | kTopBit >> 2;
+        column = 2;
+    }
+    const uint8_t *w = row.widths;
+    uint32_t widthBits = 0;
+    for (int32_t k = 0; k < n - 1; ++k) {
+        column += w[k];
+        widthBits |= w[k];
+        if (column >= kMaxStringModules) return false;
+        changes[column >> 6] ^= kTopBit >> (column & 63);
+    }
+    column += w[n - 1];
+    widthBits |= w[n - 1];
+    if (row.guards) {
+        if (column + 2 > kMaxStringModules) return false;
+        changes[column >> 6] ^= kTopBit >> (column & 63);
+        changes[(column + 1) >> 6] ^= kTopBit >> ((column + 1) & 63);
+        column += 2;
+    }
+    if (column > kMaxStringModules || column <= 0) return false;
+    out.modules = column;
+    out.widthBits = widthBits;
+    const int32_t words = wordsFor(column);
+    uint64_t carry = 0;  // all ones when the module before the word is dark
+    for (int32_t j = 0; j < words; ++j) {
+        uint64_t x = changes[j];
+        x ^= x >> 1;
+        x ^= x >> 2;
+        x ^= x >> 4;
+        x ^= x >> 8;
+        x ^= x >> 16;
+        x ^= x >> 32;
+        x ^= carry;
+        carry = uint64_t{0} - (x & 1);
+        out.words[j] = x;
+    }
+    clearPastEnd(out);
+    return true;
+}
+
+bool separatorModules(const ElementRow &row, const ModuleString &rowString, ModuleString &out) {
+    const int32_t n = row.elementCount;
+    const uint8_t *w = row.widths;
+    if (!row.guards || n <= 0) return false;
+    // The same limits as the separator worked out from the row's line.
+    const int32_t total = rowString.modules;
+    if (rowString.widthBits >= 128 || total < 10 || total > 1000) return false;
+
+    // The leading light area: the guards and the first elements up to 5
+    // modules; the scan for finders starts past it.
+    int32_t count = 2;
+    int32_t k = 0;
+    while (count < 5 && k < n) count += w[k++];
+    if (count < 5) return false;
+
+    // The complement of the row, light over its first and last four modules.
+    out.modules = total;
+    const int32_t words = wordsFor(total);
+    for (int32_t j = 0; j < words; ++j) out.words[j] = ~rowString.words[j];
+    clearPastEnd(out);
+
+    // The narrow pattern under each finder's 13-module core: three elements
+    // of 13 modules, looked for element by element.
+    const bool lightFirst = row.lightFirst != 0;
+    int32_t i = k;
+    int32_t at = count;
+    while (i + 2 < n) {
+        const int32_t a = w[i], b = w[i + 1];
+        if (a + b + w[i + 2] != 13) {
+            at += a;
+            ++i;
+            continue;
+        }
+        if ((i % 2 == 0) == lightFirst) {
+            alternateColumns(out, at, at + a);
+            alternateColumns(out, at + a + b, at + 13);
+            at += 13;
+            if (i + 3 < n) at += w[i + 3];
+            i += 4;
+        } else if (b == 1) {
+            setColumns(out, at, at + 13, 0);
+            out.words[(at + 10) >> 6] |= kTopBit >> ((at + 10) & 63);
+            at += 13;
+            i += 3;
+        } else {
+            alternateColumns(out, at + a, at + a + b);
+            at += 13;
+            i += 3;
+        }
+    }
+    setColumns(out, 0, 4, 0);
+    setColumns(out, total - 4, total, 0);
+
+    // The last light area must begin past the first one's end, as it does
+    // in every row of a symbol.
+    uint64_t any = 0;
+    for (int32_t j = 0; j < words; ++j) any |= out.words[j];
+    return any != 0;
+}
+
+bool alternatingModules(int32_t lightBefore, int32_t alternating, ModuleString &out) {
+    if (lightBefore < 0 || alternating < 0 || lightBefore + alternating > kMaxStringModules)
+        return false;
+    for (int32_t j = 0; j < kModuleWords; ++j) out.words[j] = 0;
+    out.modules = lightBefore + alternating;
+    alternateColumns(out, lightBefore, lightBefore + alternating);
+    return true;
+}
+
+void mirrorModules(ModuleString &s) {
+    const int32_t words = wordsFor(s.modules);
+    if (words == 0) return;
+    uint64_t reversed[kModuleWords];
+    for (int32_t j = 0; j < words; ++j) reversed[j] = bitReverse(s.words[words - 1 - j]);
+    // The modules now end the last word: move them to the front.
+    const int32_t shift = 64 * words - s.modules;
+    for (int32_t j = 0; j < words; ++j) {
+        const uint64_t next = j + 1 < words ? reversed[j + 1] : 0;
+        s.words[j] = shift == 0 ? reversed[j] : reversed[j] << shift | next >> (64 - shift);
+    }
+}
+
+int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
+                     uint8_t *out) {
+    if (module < 1 || module > kMaxWidenedModule || leftPad < 0 || rightPad < 0) return 0;
+    const int64_t padded = int64_t{leftPad} + s.modules + rightPad;
+    if (padded > kMaxStringModules) return 0;
+    const int32_t bytes = static_cast<int32_t>((padded * module + 7) / 8);
+    // Each word of modules gives 8 x module bytes of pixels, a byte of
+    // modules `module` bytes.
+    const int32_t paddedWords = static_cast<int32_t>((padded + 63) >> 6);
+    const int32_t words = wordsFor(s.modules);
+    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
+    const int32_t wordShift = leftPad >> 6;
+    const int32_t bitShift = leftPad & 63;
+    for (int32_t j = 0; j < paddedWords; ++j) {
+        // Word j of the string moved right by leftPad.
+        const int32_t from = j - wordShift;
+        uint64_t x = from >= 0 && from < words ? s.words[from] >> bitShift : 0;
+        if (bitShift != 0 && from >= 1 && from <= words) x |= s.words[from - 1] << (64 - bitShift);
+        if (module == 1) {
+            const uint64_t swapped = byteSwap(x);
+            std::memcpy(out, &swapped, 8);
+            out += 8;
+            continue;
+        }
+        std::memcpy(out, widened[x >> 56], 8);
+        std::memcpy(out + module, widened[x >> 48 & 0xFF], 8);
+        std::memcpy(out + 2 * module, widened[x >> 40 & 0xFF], 8);
+        std::memcpy(out + 3 * module, widened[x >> 32 & 0xFF], 8);
+        std::memcpy(out + 4 * module, widened[x >> 24 & 0xFF], 8);
+        std::memcpy(out + 5 * module, widened[x >> 16 & 0xFF], 8);
+        std::memcpy(out + 6 * module, widened[x >> 8 & 0xFF], 8);
+        std::memcpy(out + 7 * module, widened[x & 0xFF], 8);
+        out += 8 * module;
+    }
+    return bytes;
+}
+
+}  // namespace barsize::databar

@@ -1,0 +1,53 @@
+// Rows as strings of modules, one bit each, and their widening to pixels:
+// a row's line is built a byte of modules at a time instead of an element
+// at a time, and its separator worked out on the modules by word operations.
+#pragma once
+
+#include <cstdint>
+
+#include "databar/engine.h"
+
+namespace barsize::databar {
+
+// Modules in bits, the first in the top bit of words[0], set where dark;
+// the words past the modules' are not read, and the bits past the modules
+// in the last one are clear.
+constexpr int32_t kModuleWords = 10;
+constexpr int32_t kMaxStringModules = 64 * kModuleWords;
+
+struct ModuleString {
+    uint64_t words[kModuleWords];
+    int32_t modules;
+    uint32_t widthBits;  // a row's element widths ORed (rowModules)
+};
+
+// The widest module widenModules draws, and the bytes it may write past a
+// line.
+constexpr int32_t kMaxWidenedModule = 8;
+constexpr int32_t kWidenSlack = 8 * kMaxWidenedModule + 8;
+static_assert(kMaxStringModules / 8 * kMaxWidenedModule + kWidenSlack <= kLineBufferBytes,
+              "a widened string fits the line buffers");
+
+// The modules of a row in element order (guards included, pads not, never
+// mirrored). False when they would not fit or the row has no elements.
+bool rowModules(const ElementRow &row, ModuleString &out);
+
+// The modules of makeSeparatorRow(row) in element order, from the row's
+// modules (rowModules); false where separatorLineFromRow is.
+bool separatorModules(const ElementRow &row, const ModuleString &rowString, ModuleString &out);
+
+// `lightBefore` light modules, then `alternating` single modules from dark;
+// false when they would not fit.
+bool alternatingModules(int32_t lightBefore, int32_t alternating, ModuleString &out);
+
+// Reverses the order of the modules.
+void mirrorModules(ModuleString &s);
+
+// Writes the line of `leftPad` light modules, the string and `rightPad`
+// light ones, `module` pixels a module (1 to kMaxWidenedModule), to `out`;
+// returns its bytes, or 0 when it would not fit in a string. Writes up to
+// kWidenSlack bytes past the line.
+int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
+                     uint8_t *out);
+
+}  // namespace barsize::databar
