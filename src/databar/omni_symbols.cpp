@@ -2,6 +2,7 @@
 // the same 42 elements cut into rows.
 #include <cstring>
 
+#include "databar/module_string.h"
 #include "databar/omni_symbols.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
@@ -82,17 +83,18 @@ uint64_t moduleBits(const uint8_t *widths, bool firstDark) {
 
 }  // namespace
 
-const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
-                                       const OmniElements &elements) {
-    // Both rows' 46 element modules (bit 63 the first, set = dark).
-    const uint64_t ones = ~uint64_t{0};
-    const uint64_t upper = moduleBits(elements.widths, false);
-    const uint64_t lower = moduleBits(elements.widths + kHalfElements, true);
+namespace {
 
+// The stacked separator's 50 modules (bit 63 the first, set = dark) under
+// the two rows' 46 element modules.
+uint64_t stackedSeparatorModules(uint64_t upper, uint64_t lower) {
     // Under column c: the complement where the rows agree; along a run of
     // columns where they differ, alternating from the complement of the
     // module before the run (dark before column 0).
+    const uint64_t ones = ~uint64_t{0};
     const uint64_t columns = ones << 18;
+    upper &= columns;
+    lower &= columns;
     uint64_t differ = (upper ^ lower) & columns;
     uint64_t dark = ~upper & ~differ & columns;
     const uint64_t evenColumns = 0xAAAAAAAAAAAAAAAAull;
@@ -107,7 +109,17 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
         differ &= ~run;
     }
     // Two lead-in modules; light over the first and last four modules.
-    dark = (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
+    return (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
+}
+
+}  // namespace
+
+const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
+                                       const OmniElements &elements) {
+    // Both rows' 46 element modules (bit 63 the first, set = dark).
+    const uint64_t ones = ~uint64_t{0};
+    const uint64_t dark = stackedSeparatorModules(
+        moduleBits(elements.widths, false), moduleBits(elements.widths + kHalfElements, true));
 
     // Its runs, light first: from one change of colour to the next.
     uint8_t *w = engine.stackedSeparatorWidths;
@@ -129,6 +141,57 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
     engine.stackedSeparator.widths = w;
     return engine.stackedSeparator;
 }
+
+namespace {
+
+// Widens a string into `line` and appends `count` copies of it.
+void appendModules(EngineState &engine, DataBarRequest &request, const ModuleString &modules,
+                   uint8_t *line, int64_t count) {
+    const int32_t bytes = widenModules(modules, 0, 0, request.pixelsPerModule, line);
+    appendLine(engine, request, line, bytes, count);
+}
+
+// Plain rows of at most kMaxWidenedModule pixels a module draw both stacked
+// types from their modules, separators worked out on the modules. False
+// (nothing drawn) for any other request.
+bool moduleRows(const DataBarRequest &request, const ElementRow &upper, const ElementRow &lower,
+                ModuleString &up, ModuleString &low) {
+    return plainRows(request) && request.pixelsPerModule <= kMaxWidenedModule &&
+           rowModules(upper, up) && rowModules(lower, low) && up.modules == kStackedRowModules &&
+           low.modules == kStackedRowModules;
+}
+
+bool drawStackedFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &upper,
+                            const ElementRow &lower) {
+    ModuleString up, low, separator;
+    if (!moduleRows(request, upper, lower, up, low)) return false;
+    separator.modules = kStackedRowModules;
+    separator.words[0] = stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2);
+    engine.newSymbolPending = false;
+    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
+    appendModules(engine, request, separator, engine.separatorLine, request.separatorHeight);
+    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    return true;
+}
+
+bool drawStackedOmniFromModules(EngineState &engine, DataBarRequest &request,
+                                const ElementRow &upper, const ElementRow &lower) {
+    ModuleString up, low, upSeparator, lowSeparator, middle;
+    if (!moduleRows(request, upper, lower, up, low) || !separatorModules(upper, up, upSeparator) ||
+        !separatorModules(lower, low, lowSeparator))
+        return false;
+    alternatingModules(kMiddlePattern[0], 41, middle);
+    middle.modules = kStackedRowModules;  // the light modules after it
+    engine.newSymbolPending = false;
+    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
+    appendModules(engine, request, upSeparator, engine.separatorLine, request.separatorHeight);
+    appendModules(engine, request, middle, engine.lineBuffer, request.separatorHeight);
+    appendModules(engine, request, lowSeparator, engine.separatorLine, request.separatorHeight);
+    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    return true;
+}
+
+}  // namespace
 
 int64_t sizeOmniSymbol(DataBarRequest &request) {
     const int32_t minimum =
@@ -160,9 +223,11 @@ void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
-    const ElementRow &separator = makeStackedSeparator(engine, request, elements);
-    const ElementRow *const rows[] = {&upper, &separator, &lower};
-    printRows(engine, request, rows, 3);
+    if (!drawStackedFromModules(engine, request, upper, lower)) {
+        const ElementRow &separator = makeStackedSeparator(engine, request, elements);
+        const ElementRow *const rows[] = {&upper, &separator, &lower};
+        printRows(engine, request, rows, 3);
+    }
     if (engine.status >= 0) engine.status = kEngineSized;
 }
 
@@ -182,6 +247,7 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     middle.lineCount = request.separatorHeight;
     middle.lightFirst = 1;
     middle.widths = kMiddlePattern;
+    if (drawStackedOmniFromModules(engine, request, upper, lower)) return;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
     // Plain rows' separators are worked out from their rows' lines instead.
