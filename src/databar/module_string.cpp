@@ -254,30 +254,20 @@ void mirrorModules(ModuleString &s) {
     }
 }
 
-int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
-                     uint8_t *out) {
-    if (module < 1 || module > kMaxWidenedModule || leftPad < 0 || rightPad < 0) return 0;
-    const int64_t padded = int64_t{leftPad} + s.modules + rightPad;
-    if (padded > kMaxStringModules) return 0;
-    const int32_t bytes = static_cast<int32_t>((padded * module + 7) / 8);
-    // Each word of modules gives 8 x module bytes of pixels, a byte of
-    // modules `module` bytes.
-    const int32_t paddedWords = static_cast<int32_t>((padded + 63) >> 6);
-    const int32_t words = wordsFor(s.modules);
-    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
-    const int32_t wordShift = leftPad >> 6;
-    const int32_t bitShift = leftPad & 63;
-    for (int32_t j = 0; j < paddedWords; ++j) {
-        // Word j of the string moved right by leftPad.
-        const int32_t from = j - wordShift;
-        uint64_t x = from >= 0 && from < words ? s.words[from] >> bitShift : 0;
-        if (bitShift != 0 && from >= 1 && from <= words) x |= s.words[from - 1] << (64 - bitShift);
-        if (module == 1) {
-            const uint64_t swapped = byteSwap(x);
+namespace {
+
+// Widens `count` words of modules, each to 8 x module bytes of pixels.
+void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
+    if (module == 1) {
+        for (int32_t j = 0; j < count; ++j, out += 8) {
+            const uint64_t swapped = byteSwap(words[j]);
             std::memcpy(out, &swapped, 8);
-            out += 8;
-            continue;
         }
+        return;
+    }
+    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
+    for (int32_t j = 0; j < count; ++j, out += 8 * module) {
+        const uint64_t x = words[j];
         std::memcpy(out, widened[x >> 56], 8);
         std::memcpy(out + module, widened[x >> 48 & 0xFF], 8);
         std::memcpy(out + 2 * module, widened[x >> 40 & 0xFF], 8);
@@ -286,9 +276,37 @@ int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, i
         std::memcpy(out + 5 * module, widened[x >> 16 & 0xFF], 8);
         std::memcpy(out + 6 * module, widened[x >> 8 & 0xFF], 8);
         std::memcpy(out + 7 * module, widened[x & 0xFF], 8);
-        out += 8 * module;
     }
-    return bytes;
+}
+
+}  // namespace
+
+int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
+                     uint8_t *out) {
+    if (module < 1 || module > kMaxWidenedModule || leftPad < 0 || rightPad < 0) return 0;
+    const int64_t paddedModules = int64_t{leftPad} + s.modules + rightPad;
+    if (paddedModules > kMaxStringModules) return 0;
+    const int32_t padded = static_cast<int32_t>(paddedModules);
+    // The words up to the one holding the line's last module.
+    const int32_t paddedWords = wordsFor(padded);
+    const int32_t words = wordsFor(s.modules);
+    if (leftPad == 0 && paddedWords == words) {
+        widenWords(s.words, words, module, out);
+    } else {
+        // The string moved right by leftPad, light past its end.
+        uint64_t moved[kModuleWords];
+        const int32_t wordShift = leftPad >> 6;
+        const int32_t bitShift = leftPad & 63;
+        for (int32_t j = 0; j < paddedWords; ++j) {
+            const int32_t from = j - wordShift;
+            uint64_t x = from >= 0 && from < words ? s.words[from] >> bitShift : 0;
+            if (bitShift != 0 && from >= 1 && from <= words)
+                x |= s.words[from - 1] << (64 - bitShift);
+            moved[j] = x;
+        }
+        widenWords(moved, paddedWords, module, out);
+    }
+    return (padded * module + 7) / 8;
 }
 
 }  // namespace barsize::databar

@@ -198,10 +198,20 @@ int64_t buildPlainLine(EngineState &engine, const ElementRow &row, int64_t modul
     return pixels;
 }
 
+// Copies the first `done` lines at `first` until there are `lines`, each
+// copy doubling what is there.
+void doubleLines(uint8_t *first, int64_t done, int64_t lines, int32_t bytes) {
+    while (done < lines) {
+        const int64_t copy = done < lines - done ? done : lines - done;
+        std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
+        done += copy;
+    }
+}
+
 // Appends `count` copies of `line` to the raster, never past rasterSize: the
 // first copied in, the rest doubled from the copies already made.
-void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
-                 int64_t count) {
+inline void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line,
+                        int32_t bytes, int64_t count) {
     EngineState &e = engine;
     if (bytes <= 0 || count <= 0) return;
     // The lines the rest of the raster holds, divided out only when short.
@@ -209,11 +219,11 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
     const int64_t lines = count * bytes <= space ? count : space / bytes;
     if (lines <= 0) return;
     uint8_t *first = request.raster + e.rasterOffset;
-    int64_t done = 1;
+    e.rasterOffset += static_cast<uint32_t>(lines * bytes);
     if (bytes >= 8 && bytes <= 16) {
         // Short lines: the first few (all of up to 8) each as two words, the
         // second ending the line; the copies double from there.
-        done = lines <= 8 ? lines : 4;
+        const int64_t done = lines <= 8 ? lines : 4;
         uint64_t head, tail;
         std::memcpy(&head, line, 8);
         std::memcpy(&tail, line + bytes - 8, 8);
@@ -221,15 +231,11 @@ void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *li
             std::memcpy(out, &head, 8);
             std::memcpy(out + bytes - 8, &tail, 8);
         }
-    } else {
-        std::memcpy(first, line, static_cast<size_t>(bytes));
+        if (done < lines) doubleLines(first, done, lines, bytes);
+        return;
     }
-    while (done < lines) {
-        const int64_t copy = done < lines - done ? done : lines - done;
-        std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
-        done += copy;
-    }
-    e.rasterOffset += static_cast<uint32_t>(lines * bytes);
+    std::memcpy(first, line, static_cast<size_t>(bytes));
+    if (lines > 1) doubleLines(first, 1, lines, bytes);
 }
 
 }  // namespace
