@@ -1,5 +1,7 @@
 // Expanded symbol characters: the data characters of the bit stream and the
 // check character, set out in pairs around their finder patterns.
+#include <cstring>
+
 #include "databar/element_widths.h"
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
@@ -38,12 +40,11 @@ int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8
     if (sets.found) {
         const int32_t sum =
             kExpandedSetSums.value[sets.quotientAt] + kExpandedSetSums.value[sets.remainderAt];
-        for (int32_t i = 0; i < 4; ++i) {
-            const uint8_t first = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
-            const uint8_t second = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
-            pair[rightSide ? 20 - 2 * i : 2 * i] = first;
-            pair[rightSide ? 19 - 2 * i : 2 * i + 1] = second;
-        }
+        // The eight widths in the character's order, forward at 0-7 or
+        // reversed at 13-20.
+        const uint64_t widths = spreadSet(sets.quotient) | spreadSet(sets.remainder) << 8;
+        if (rightSide) storeBytes(pair + 13, swapBytes(widths));
+        else storeBytes(pair, widths);
         return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
     }
     uint8_t widths[8];
@@ -66,11 +67,29 @@ int32_t dataCharacter(const ExpandedBitStream &stream, int32_t k) {
     return static_cast<int32_t>(window >> (12 - (at & 7)) & 0xFFF);
 }
 
+// Each finder's five widths forward and reversed.
+struct FinderElements {
+    uint8_t widths[6][2][5];
+};
+
+constexpr FinderElements makeFinderElements() {
+    FinderElements t{};
+    for (int32_t f = 0; f < 6; ++f) {
+        const uint8_t forward[5] = {kExpandedFinders[f][0], kExpandedFinders[f][1],
+                                    kExpandedFinders[f][2], 1, 1};
+        for (int32_t i = 0; i < 5; ++i) {
+            t.widths[f][0][i] = forward[i];
+            t.widths[f][1][i] = forward[4 - i];
+        }
+    }
+    return t;
+}
+
+constexpr FinderElements kFinderElements = makeFinderElements();
+
 void placeFinder(int32_t code, uint8_t *pair) {
     const bool reversed = code < 0;
-    const uint8_t *finder = kExpandedFinders[(reversed ? -code : code) - 1];
-    const uint8_t forward[5] = {finder[0], finder[1], finder[2], 1, 1};
-    for (int32_t i = 0; i < 5; ++i) pair[8 + i] = forward[reversed ? 4 - i : i];
+    std::memcpy(pair + 8, kFinderElements.widths[(reversed ? -code : code) - 1][reversed], 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "databar/element_widths.h"
 #include "databar/expanded_symbol_tables.h"
@@ -151,6 +152,33 @@ struct CharacterSets {
     int32_t quotientAt;  // their places in the table
     int32_t remainderAt;
 };
+
+// A set's four widths a byte each at bytes 0, 2, 4 and 6 (byte k the bits
+// from 8 x k): two sets, one moved up a byte, make a character's eight
+// elements in order.
+constexpr uint64_t spreadSet(uint16_t packed) {
+    return uint64_t{packed & 15u} | uint64_t{packed >> 4 & 15u} << 16 |
+           uint64_t{packed >> 8 & 15u} << 32 | uint64_t{packed >> 12 & 15u} << 48;
+}
+
+inline uint64_t swapBytes(uint64_t x) {
+#if defined(__GNUC__)
+    return __builtin_bswap64(x);
+#else
+    uint64_t r = 0;
+    for (int32_t k = 0; k < 8; ++k, x >>= 8) r = r << 8 | (x & 0xFF);
+    return r;
+#endif
+}
+
+// Stores the eight bytes of a word, byte 0 first.
+inline void storeBytes(uint8_t *out, uint64_t x) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(out, &x, 8);
+#else
+    for (int32_t k = 0; k < 8; ++k) out[k] = static_cast<uint8_t>(x >> 8 * k);
+#endif
+}
 
 // The sets of `value` in groups first to first + count - 1 (the last group
 // taking whatever the others leave) of a table.
