@@ -11,15 +11,25 @@ namespace {
 constexpr uint32_t kPairDivisor = 4537077;  // values of one half of the symbol
 constexpr uint32_t kInnerValues = 1597;
 
-// Where the quotient and remainder sets of each character go.
+// Where each character's eight elements go: from `at`, forward or reversed,
+// its quotient set's widths first (elements 0, 2, 4, 6) or its remainder's.
 struct CharacterPlacement {
-    uint8_t quotient[4];
-    uint8_t remainder[4];
+    int32_t at;
+    bool remainderFirst;
+    bool reversed;
 };
-constexpr CharacterPlacement kLeftOuter = {{0, 2, 4, 6}, {1, 3, 5, 7}};
-constexpr CharacterPlacement kLeftInner = {{19, 17, 15, 13}, {20, 18, 16, 14}};
-constexpr CharacterPlacement kRightInner = {{22, 24, 26, 28}, {21, 23, 25, 27}};
-constexpr CharacterPlacement kRightOuter = {{41, 39, 37, 35}, {40, 38, 36, 34}};
+constexpr CharacterPlacement kLeftOuter = {0, false, false};
+constexpr CharacterPlacement kLeftInner = {13, true, true};
+constexpr CharacterPlacement kRightInner = {21, true, false};
+constexpr CharacterPlacement kRightOuter = {34, false, true};
+
+// Stores a character's widths, byte k its element k.
+void placeWidths(OmniElements &out, const CharacterPlacement &placement, uint64_t quotient,
+                 uint64_t remainder) {
+    const uint64_t widths =
+        placement.remainderFirst ? remainder | quotient << 8 : quotient | remainder << 8;
+    storeBytes(out.widths + placement.at, placement.reversed ? swapBytes(widths) : widths);
+}
 
 // The checksum reads the character elements in this order.
 constexpr uint8_t kChecksumOrder[32] = {0,  1,  2,  3,  4,  5,  6,  7,  20, 19, 18,
@@ -44,10 +54,7 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
                     int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
     const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
     if (sets.found) {
-        for (int i = 0; i < 4; ++i) {
-            out.widths[placement.quotient[i]] = static_cast<uint8_t>(sets.quotient >> 4 * i & 15);
-            out.widths[placement.remainder[i]] = static_cast<uint8_t>(sets.remainder >> 4 * i & 15);
-        }
+        placeWidths(out, placement, spreadSet(sets.quotient), spreadSet(sets.remainder));
         return;
     }
     int32_t g = 0;
@@ -57,10 +64,12 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
         elementWidths(value / group.divisor, group.quotientModules, 4, group.quotientWidest, true);
     const ElementWidthSet r = elementWidths(value % group.divisor, group.remainderModules, 4,
                                             group.remainderWidest, false);
+    uint64_t quotient = 0, remainder = 0;
     for (int i = 0; i < 4; ++i) {
-        out.widths[placement.quotient[i]] = static_cast<uint8_t>(q.widths[i]);
-        out.widths[placement.remainder[i]] = static_cast<uint8_t>(r.widths[i]);
+        quotient |= uint64_t{static_cast<uint8_t>(q.widths[i])} << 16 * i;
+        remainder |= uint64_t{static_cast<uint8_t>(r.widths[i])} << 16 * i;
     }
+    placeWidths(out, placement, quotient, remainder);
 }
 
 }  // namespace
