@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "databar/engine.h"
+#include "databar/module_string.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
 #include "unit/databar/databar_test_util.h"
@@ -244,6 +245,65 @@ TEST(DataBarSeparatorRow, LineFromTheRowMatchesTheElementSeparator) {
                 EXPECT_EQ(fromRow, std::vector<uint8_t>(testEngine().lineBuffer,
                                                         testEngine().lineBuffer + bytes))
                     << "row " << rowBits(row) << " module " << module << " variant " << variant;
+            }
+        }
+    }
+}
+
+// Rows drawn from module strings: the same lines as their widths printed,
+// and as their element separators printed, in either direction, with pads,
+// in one word or several.
+TEST(DataBarSeparatorRow, ModuleStringsMatchTheLinesPrinted) {
+    std::vector<uint8_t> longRow;
+    for (int32_t k = 0; k < 8; ++k)
+        longRow.insert(longRow.end(), {1, 8, 4, 1, 1, 3, 1, 2, 5, 4, 1});
+    const std::vector<uint8_t> rows[] = {
+        {3, 1, 2, 2, 1, 3},
+        {3, 2, 2, 1, 1, 2},
+        {1, 2, 3, 8, 2, 1, 1, 2, 2, 3},
+        {2, 3, 9, 1, 3, 2, 3},
+        {2, 3, 5, 5, 3, 3},
+        {1, 8, 4, 1, 1, 3, 1, 2, 5, 4, 1},
+        {2, 1, 1, 3, 8, 2, 1, 1, 4},
+        {5, 1, 1, 1, 1, 1, 2, 4},
+        {70, 3, 2, 2, 9, 1, 3, 1},
+        longRow,
+    };
+    for (const std::vector<uint8_t> &widths : rows) {
+        for (int32_t module : {1, 2, 3, 8}) {
+            for (int32_t variant = 0; variant < 8; ++variant) {
+                ElementRow row = guardedRow(widths.data(), static_cast<int32_t>(widths.size()),
+                                            variant % 2 == 0);
+                row.reversed = variant / 2 % 2;
+                row.leftPad = variant / 4;
+                row.rightPad = 1 - variant / 4;
+                DataBarRequest r = makeRequest(kTypeOmni, "", module);
+                const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
+                const std::vector<uint8_t> printed(testEngine().lineBuffer,
+                                                   testEngine().lineBuffer + bytes);
+                ModuleString modules, separator;
+                ASSERT_TRUE(rowModules(row, modules));
+                const bool separated = separatorModules(row, modules, separator);
+                if (row.reversed) {
+                    mirrorModules(modules);
+                    mirrorModules(separator);
+                }
+                std::vector<uint8_t> line(static_cast<size_t>(bytes + kWidenSlack));
+                ASSERT_EQ(widenModules(modules, row.leftPad, row.rightPad, module, line.data()),
+                          bytes);
+                EXPECT_EQ(std::vector<uint8_t>(line.begin(), line.begin() + bytes), printed)
+                    << "row " << rowBits(row) << " module " << module << " variant " << variant;
+                std::vector<uint8_t> fromRow(static_cast<size_t>(bytes));
+                ASSERT_EQ(separated,
+                          separatorLineFromRow(r, row, printed.data(), bytes, fromRow.data()));
+                if (!separated) continue;
+                printElementRow(testEngine(), r, makeSeparatorRow(testEngine(), r, row));
+                widenModules(separator, row.leftPad, row.rightPad, module, line.data());
+                EXPECT_EQ(
+                    std::vector<uint8_t>(line.begin(), line.begin() + bytes),
+                    std::vector<uint8_t>(testEngine().lineBuffer, testEngine().lineBuffer + bytes))
+                    << "separator of " << rowBits(row) << " module " << module << " variant "
+                    << variant;
             }
         }
     }
