@@ -90,24 +90,21 @@ namespace {
 uint64_t stackedSeparatorModules(uint64_t upper, uint64_t lower) {
     // Under column c: the complement where the rows agree; along a run of
     // columns where they differ, alternating from the complement of the
-    // module before the run (dark before column 0).
+    // module before the run (dark before column 0). Each module XOR the
+    // column's parity is then that of the last column where the rows agree
+    // (zero before column 0): filled forward over the runs, doubling the
+    // reach each step.
     const uint64_t ones = ~uint64_t{0};
     const uint64_t columns = ones << 18;
-    upper &= columns;
-    lower &= columns;
-    uint64_t differ = (upper ^ lower) & columns;
-    uint64_t dark = ~upper & ~differ & columns;
-    const uint64_t evenColumns = 0xAAAAAAAAAAAAAAAAull;
-    while (differ != 0) {
-        const int32_t start = leadingZeros(differ);
-        const uint64_t from = ones >> start;
-        const int32_t end = leadingZeros(~differ & from);  // at most 46
-        const uint64_t run = from & ~(ones >> end);
-        const bool before = start == 0 || (dark >> (64 - start) & 1) != 0;
-        const uint64_t startParity = start % 2 == 0 ? evenColumns : ~evenColumns;
-        dark |= run & (before ? ~startParity : startParity);
-        differ &= ~run;
+    const uint64_t oddColumns = 0x5555555555555555ull;
+    const uint64_t agree = ~(upper ^ lower) & columns;
+    uint64_t known = agree;
+    uint64_t value = (~upper ^ oddColumns) & agree;
+    for (int32_t reach = 1; reach < 64; reach *= 2) {
+        value |= (value >> reach) & ~known;
+        known |= known >> reach;
     }
+    const uint64_t dark = (value ^ oddColumns) & columns;
     // Two lead-in modules; light over the first and last four modules.
     return (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
 }
