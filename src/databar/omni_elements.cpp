@@ -13,15 +13,17 @@ constexpr uint32_t kInnerValues = 1597;
 
 // Where each character's eight elements go: from `at`, forward or reversed,
 // its quotient set's widths first (elements 0, 2, 4, 6) or its remainder's.
+// `side` 0 for the left character of its kind, 1 for the right.
 struct CharacterPlacement {
     int32_t at;
     bool remainderFirst;
     bool reversed;
+    int32_t side;
 };
-constexpr CharacterPlacement kLeftOuter = {0, false, false};
-constexpr CharacterPlacement kLeftInner = {13, true, true};
-constexpr CharacterPlacement kRightInner = {21, true, false};
-constexpr CharacterPlacement kRightOuter = {34, false, true};
+constexpr CharacterPlacement kLeftOuter = {0, false, false, 0};
+constexpr CharacterPlacement kLeftInner = {13, true, true, 0};
+constexpr CharacterPlacement kRightInner = {21, true, false, 1};
+constexpr CharacterPlacement kRightOuter = {34, false, true, 1};
 
 // Stores a character's widths, byte k its element k.
 void placeWidths(OmniElements &out, const CharacterPlacement &placement, uint64_t quotient,
@@ -50,12 +52,48 @@ constexpr ChecksumWeights makeChecksumWeights() {
 
 constexpr ChecksumWeights kChecksumWeights = makeChecksumWeights();
 
-void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
-                    int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
+// Each set's share of the checksum, unreduced, by its place in kOmniSets
+// and the side of its character. The checksum reads the left outer
+// character first (weights from 3^0), then the left inner (3^8), the right
+// outer (3^16) and the right inner (3^24); a set's widths are every other
+// element read, outer quotient sets and inner remainder sets from the first.
+struct SetChecksums {
+    int32_t value[kOmniSetValues][2];
+};
+
+constexpr SetChecksums makeSetChecksums() {
+    SetChecksums t{};
+    for (int32_t g = 0; g < 9; ++g) {
+        const GroupSets &group = kOmniSets.groups[g];
+        const bool outer = g < 5;
+        for (int32_t v = 0; v < group.quotientValues + group.remainderValues; ++v) {
+            const int32_t at = group.quotientAt + v;
+            const bool quotient = v < group.quotientValues;
+            const int32_t offset = outer == quotient ? 0 : 1;
+            for (int32_t side = 0; side < 2; ++side) {
+                const int32_t first = (outer ? 0 : 8) + 16 * side + offset;
+                int32_t sum = 0;
+                for (int32_t i = 0; i < 4; ++i)
+                    sum += kChecksumWeights.value[first + 2 * i] *
+                           (kOmniSets.packed[at] >> 4 * i & 15);
+                t.value[at][side] = sum;
+            }
+        }
+    }
+    return t;
+}
+
+constexpr SetChecksums kSetChecksums = makeSetChecksums();
+
+// Places a character; returns its share of the checksum, unreduced, or -1
+// for a value no table holds.
+int32_t placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
+                       int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
     const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
     if (sets.found) {
         placeWidths(out, placement, spreadSet(sets.quotient), spreadSet(sets.remainder));
-        return;
+        return kSetChecksums.value[sets.quotientAt][placement.side] +
+               kSetChecksums.value[sets.remainderAt][placement.side];
     }
     int32_t g = 0;
     while (g < groupCount - 1 && value >= groups[g].size) value -= groups[g++].size;
@@ -70,6 +108,7 @@ void placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *grou
         remainder |= uint64_t{static_cast<uint8_t>(r.widths[i])} << 16 * i;
     }
     placeWidths(out, placement, quotient, remainder);
+    return -1;
 }
 
 }  // namespace
@@ -101,12 +140,15 @@ OmniElements encodeOmniElements(const char *digits) {
     const int32_t right = static_cast<int32_t>(halves.remainder);
 
     OmniElements out = {};
-    placeCharacter(out, left / kInnerValues, kOuterGroups, 5, 0, kLeftOuter);
-    placeCharacter(out, left % kInnerValues, kInnerGroups, 4, 5, kLeftInner);
-    placeCharacter(out, right % kInnerValues, kInnerGroups, 4, 5, kRightInner);
-    placeCharacter(out, right / kInnerValues, kOuterGroups, 5, 0, kRightOuter);
-
-    const int32_t check = omniCheckValue(omniChecksum(out));
+    const int32_t shares[4] = {
+        placeCharacter(out, left / kInnerValues, kOuterGroups, 5, 0, kLeftOuter),
+        placeCharacter(out, left % kInnerValues, kInnerGroups, 4, 5, kLeftInner),
+        placeCharacter(out, right % kInnerValues, kInnerGroups, 4, 5, kRightInner),
+        placeCharacter(out, right / kInnerValues, kOuterGroups, 5, 0, kRightOuter)};
+    const bool looked = shares[0] >= 0 && shares[1] >= 0 && shares[2] >= 0 && shares[3] >= 0;
+    const int32_t checksum =
+        looked ? (shares[0] + shares[1] + shares[2] + shares[3]) % 79 : omniChecksum(out);
+    const int32_t check = omniCheckValue(checksum);
     const uint8_t *leftFinder = kOmniFinders[check / 9];
     const uint8_t *rightFinder = kOmniFinders[check % 9];
     for (int i = 0; i < 3; ++i) {
