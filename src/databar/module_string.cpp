@@ -45,7 +45,7 @@ void clearPastEnd(ModuleString &s) {
 
 // Columns a..b-1 (0 <= a, b <= kMaxStringModules) set as in `pattern`, whose
 // bit for column c is that of column c % 64.
-void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) {
+void setColumnsAcross(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) {
     for (int32_t j = a >> 6; a < b; ++j) {
         const int32_t end = b < 64 * (j + 1) ? b : 64 * (j + 1);
         const uint64_t from = kOnes >> (a & 63);
@@ -53,6 +53,18 @@ void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) {
         s.words[j] = (s.words[j] & ~mask) | (pattern & mask);
         a = end;
     }
+}
+
+inline void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) {
+    if (a >= b) return;
+    const int32_t j = a >> 6;
+    if (j != (b - 1) >> 6) {
+        setColumnsAcross(s, a, b, pattern);
+        return;
+    }
+    // Within one word: from column a to column b - 1.
+    const uint64_t mask = (kOnes >> (a & 63)) & ~(kOnes >> ((b - 1) & 63) >> 1);
+    s.words[j] = (s.words[j] & ~mask) | (pattern & mask);
 }
 
 // Columns a..b-1 alternating from dark at a.
