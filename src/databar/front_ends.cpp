@@ -191,14 +191,17 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
     job.rowHeight = rows;
     job.secondRowHeight = rows;
 
-    uint32_t textLength = static_cast<uint32_t>(data.length);
     if (job.symbolType != kTypeExpanded) {
         if (static_cast<uint16_t>(data.length) < kItemDigits || !allDigits(data.bytes, kItemDigits))
             return Status::StackedRejected;
-        textLength = kItemDigits;  // only the first 13 bytes are used
+        // Only the first 13 bytes are used: digits, which the element
+        // string conversion would copy as they are.
+        storeData(job, reinterpret_cast<const char *>(data.bytes), kItemDigits);
+    } else {
+        if (!convertElementString(data.bytes, static_cast<uint32_t>(data.length), ws.converted))
+            return Status::StackedRejected;
+        storeData(job, ws.converted.text, ws.converted.length);
     }
-    if (!convertElementString(data.bytes, textLength, ws.converted)) return Status::StackedRejected;
-    storeData(job, ws.converted.text, ws.converted.length);
 
     const int32_t status = runPasses(ws, job);
     if (status != 0) return static_cast<Status>(status);
