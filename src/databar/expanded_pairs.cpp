@@ -36,7 +36,7 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
     // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
     // then one reduction for all eight.
-    const CharacterSets sets = lookUpSets(kExpandedSets, 0, 5, value);
+    const CharacterSets sets = placedSets(kExpandedSets, kExpandedPlaces, 0, 5, value);
     if (sets.found) {
         const int32_t sum =
             kExpandedSetSums.value[sets.quotientAt] + kExpandedSetSums.value[sets.remainderAt];

@@ -89,7 +89,9 @@ constexpr SetChecksums kSetChecksums = makeSetChecksums();
 // for a value no table holds.
 int32_t placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
                        int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
-    const CharacterSets sets = lookUpSets(kOmniSets, firstSets, groupCount, value);
+    const CharacterSets sets =
+        firstSets == 0 ? placedSets(kOmniSets, kOuterPlaces, firstSets, groupCount, value)
+                       : placedSets(kOmniSets, kInnerPlaces, firstSets, groupCount, value);
     if (sets.found) {
         placeWidths(out, placement, spreadSet(sets.quotient), spreadSet(sets.remainder));
         return kSetChecksums.value[sets.quotientAt][placement.side] +

@@ -183,8 +183,8 @@ inline void storeBytes(uint8_t *out, uint64_t x) {
 // The sets of `value` in groups first to first + count - 1 (the last group
 // taking whatever the others leave) of a table.
 template <int32_t Values, int32_t Groups>
-inline CharacterSets lookUpSets(const SetPatterns<Values, Groups> &table, int32_t first,
-                                int32_t count, int32_t value) {
+constexpr CharacterSets lookUpSets(const SetPatterns<Values, Groups> &table, int32_t first,
+                                   int32_t count, int32_t value) {
     int32_t g = first;
     const int32_t last = first + count - 1;
     while (g < last && value >= table.groups[g].size) value -= table.groups[g++].size;
@@ -195,5 +195,60 @@ inline CharacterSets lookUpSets(const SetPatterns<Values, Groups> &table, int32_
     return CharacterSets{table.packed[s.quotientAt + q], table.packed[s.remainderAt + r], true,
                          s.quotientAt + q, s.remainderAt + r};
 }
+
+// The places of the sets of every value 0 to N - 1 of groups first to
+// first + count - 1, looked up once at compile time: finding a character's
+// sets is then one load.
+template <int32_t N>
+struct SetPlaces {
+    uint16_t quotientAt[N];
+    uint16_t remainderAt[N];
+    bool allFound;
+};
+
+template <int32_t N, int32_t Values, int32_t Groups>
+constexpr SetPlaces<N> makeSetPlaces(const SetPatterns<Values, Groups> &table, int32_t first,
+                                     int32_t count) {
+    SetPlaces<N> p{};
+    p.allFound = true;
+    for (int32_t v = 0; v < N; ++v) {
+        const CharacterSets sets = lookUpSets(table, first, count, v);
+        p.allFound = p.allFound && sets.found;
+        p.quotientAt[v] = static_cast<uint16_t>(sets.quotientAt);
+        p.remainderAt[v] = static_cast<uint16_t>(sets.remainderAt);
+    }
+    return p;
+}
+
+template <int32_t Values, int32_t Groups>
+constexpr int32_t groupValues(const SetPatterns<Values, Groups> &table, int32_t first,
+                              int32_t count) {
+    int32_t total = 0;
+    for (int32_t g = first; g < first + count; ++g) total += table.groups[g].size;
+    return total;
+}
+
+// lookUpSets through the places of values below N.
+template <int32_t N, int32_t Values, int32_t Groups>
+inline CharacterSets placedSets(const SetPatterns<Values, Groups> &table,
+                                const SetPlaces<N> &places, int32_t first, int32_t count,
+                                int32_t value) {
+    if (value < 0 || value >= N) return lookUpSets(table, first, count, value);
+    const int32_t q = places.quotientAt[value];
+    const int32_t r = places.remainderAt[value];
+    return CharacterSets{table.packed[q], table.packed[r], true, q, r};
+}
+
+inline constexpr int32_t kOuterValues = groupValues(kOmniSets, 0, 5);
+inline constexpr int32_t kInnerSetValues = groupValues(kOmniSets, 5, 4);
+inline constexpr int32_t kExpandedValues = groupValues(kExpandedSets, 0, 5);
+inline constexpr SetPlaces<kOuterValues> kOuterPlaces =
+    makeSetPlaces<kOuterValues>(kOmniSets, 0, 5);
+inline constexpr SetPlaces<kInnerSetValues> kInnerPlaces =
+    makeSetPlaces<kInnerSetValues>(kOmniSets, 5, 4);
+inline constexpr SetPlaces<kExpandedValues> kExpandedPlaces =
+    makeSetPlaces<kExpandedValues>(kExpandedSets, 0, 5);
+static_assert(kOuterPlaces.allFound && kInnerPlaces.allFound && kExpandedPlaces.allFound,
+              "every value of the groups has its sets in the tables");
 
 }  // namespace barsize::databar
