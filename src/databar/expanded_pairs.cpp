@@ -32,7 +32,8 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 }
 
 // Places a character forward (positions 0-7) or reversed (20 down to 13)
-// and returns its checksum contribution for the given first weight.
+// and returns its checksum contribution for the given first weight, not
+// reduced (below 2^21; the symbol's sum is reduced once).
 int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
     // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
     // then one reduction for all eight.
@@ -45,7 +46,7 @@ int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8
         const uint64_t widths = spreadSet(sets.quotient) | spreadSet(sets.remainder) << 8;
         if (rightSide) storeBytes(pair + 13, swapBytes(widths));
         else storeBytes(pair, widths);
-        return firstWeight * (sum % kExpandedChecksumModulus) % kExpandedChecksumModulus;
+        return firstWeight * sum;
     }
     uint8_t widths[8];
     characterWidths(value, widths);
@@ -120,9 +121,9 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
         if (2 * p < dataCharacters) {
             checksum += placeCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
         }
-        checksum %= kExpandedChecksumModulus;
     }
     const int32_t symbolCharacters = dataCharacters + 1;
+    checksum %= kExpandedChecksumModulus;
     placeCharacter(kExpandedChecksumModulus * (symbolCharacters - 4) + checksum, false, 0,
                    pairs.widths[0]);
     return symbolCharacters;
