@@ -153,9 +153,14 @@ bool printRowFromModules(EngineState &engine, DataBarRequest &request, const Ele
         if (separated) mirrorModules(separator);
     }
     const int32_t bytes =
-        widenModules(modules, row.leftPad, row.rightPad, module, engine.lineBuffer);
+        row.leftPad == 0
+            ? widenModulesPadded(modules, row.rightPad, module, engine.lineBuffer)
+            : widenModules(modules, row.leftPad, row.rightPad, module, engine.lineBuffer);
     if (bytes == 0) return false;
-    if (separated) widenModules(separator, row.leftPad, row.rightPad, module, engine.separatorLine);
+    if (separated && row.leftPad == 0)
+        widenModulesPadded(separator, row.rightPad, module, engine.separatorLine);
+    else if (separated)
+        widenModules(separator, row.leftPad, row.rightPad, module, engine.separatorLine);
     engine.newSymbolPending = false;
     appendRowAndSeparators(engine, request, row, above, below, reuse, bytes);
     return true;

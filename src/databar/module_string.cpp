@@ -266,9 +266,6 @@ void mirrorModules(ModuleString &s) {
     }
 }
 
-namespace {
-
-// Widens `count` words of modules, each to 8 x module bytes of pixels.
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
     if (module == 1) {
         for (int32_t j = 0; j < count; ++j, out += 8) {
@@ -290,8 +287,6 @@ void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *o
         std::memcpy(out + 7 * module, widened[x & 0xFF], 8);
     }
 }
-
-}  // namespace
 
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
                      uint8_t *out) {

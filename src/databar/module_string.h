@@ -50,4 +50,20 @@ void mirrorModules(ModuleString &s);
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
                      uint8_t *out);
 
+// Widens `count` words of modules, each to 8 x module bytes of pixels
+// (module 1 to kMaxWidenedModule).
+void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out);
+
+// widenModules without a left pad, for a right pad inside the string's
+// last word: the common case, without the call.
+inline int32_t widenModulesPadded(const ModuleString &s, int32_t rightPad, int32_t module,
+                                  uint8_t *out) {
+    const int32_t words = (s.modules + 63) >> 6;
+    if (module < 1 || module > kMaxWidenedModule || rightPad < 0 ||
+        rightPad > 64 * words - s.modules)
+        return widenModules(s, 0, rightPad, module, out);
+    widenWords(s.words, words, module, out);
+    return ((s.modules + rightPad) * module + 7) / 8;
+}
+
 }  // namespace barsize::databar

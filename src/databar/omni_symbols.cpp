@@ -144,7 +144,7 @@ namespace {
 // Widens a string into `line` and appends `count` copies of it.
 void appendModules(EngineState &engine, DataBarRequest &request, const ModuleString &modules,
                    uint8_t *line, int64_t count) {
-    const int32_t bytes = widenModules(modules, 0, 0, request.pixelsPerModule, line);
+    const int32_t bytes = widenModulesPadded(modules, 0, request.pixelsPerModule, line);
     appendLine(engine, request, line, bytes, count);
 }
 

@@ -275,7 +275,8 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
     const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
     ModuleString modules;
     if (module <= kMaxWidenedModule && alternatingModules(lightBefore, alternating, modules) &&
-        widenModules(modules, 0, lightAfter, static_cast<int32_t>(module), engine.lineBuffer) > 0)
+        widenModulesPadded(modules, lightAfter, static_cast<int32_t>(module), engine.lineBuffer) >
+            0)
         return bytes;
     uint8_t *line = engine.lineBuffer;
     std::memset(line, 0, static_cast<size_t>(bytes));
