@@ -221,9 +221,9 @@ inline void appendLines(EngineState &engine, DataBarRequest &request, const uint
     uint8_t *first = request.raster + e.rasterOffset;
     e.rasterOffset += static_cast<uint32_t>(lines * bytes);
     if (bytes >= 8 && bytes <= 16) {
-        // Short lines: the first few (all of up to 8) each as two words, the
+        // Short lines: the first few (all of up to 16) each as two words, the
         // second ending the line; the copies double from there.
-        const int64_t done = lines <= 8 ? lines : 4;
+        const int64_t done = lines <= 16 ? lines : 8;
         uint64_t head, tail;
         std::memcpy(&head, line, 8);
         std::memcpy(&tail, line + bytes - 8, 8);
