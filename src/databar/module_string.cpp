@@ -68,7 +68,7 @@ inline void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) 
 }
 
 // Columns a..b-1 alternating from dark at a.
-void alternateColumns(ModuleString &s, int32_t a, int32_t b) {
+inline void alternateColumns(ModuleString &s, int32_t a, int32_t b) {
     setColumns(s, a, b, a % 2 == 0 ? kEvenColumns : kOddColumns);
 }
 
@@ -208,30 +208,31 @@ bool separatorModules(const ElementRow &row, const ModuleString &rowString, Modu
     // The narrow pattern under each finder's 13-module core: three elements
     // of 13 modules, looked for element by element.
     const bool lightFirst = row.lightFirst != 0;
-    int32_t i = k;
     int32_t at = count;
-    while (i + 2 < n) {
-        const int32_t a = w[i], b = w[i + 1];
-        if (a + b + w[i + 2] != 13) {
+    const uint8_t *const lastCore = w + (n > 2 ? n - 2 : 0);  // three elements start before it
+    for (const uint8_t *p = w + k; p < lastCore;) {
+        const int32_t a = p[0], b = p[1];
+        if (a + b + p[2] != 13) {
             at += a;
-            ++i;
+            ++p;
             continue;
         }
+        const int32_t i = static_cast<int32_t>(p - w);
         if ((i % 2 == 0) == lightFirst) {
             alternateColumns(out, at, at + a);
             alternateColumns(out, at + a + b, at + 13);
             at += 13;
-            if (i + 3 < n) at += w[i + 3];
-            i += 4;
+            if (i + 3 < n) at += p[3];
+            p += 4;
         } else if (b == 1) {
             setColumns(out, at, at + 13, 0);
             out.words[(at + 10) >> 6] |= kTopBit >> ((at + 10) & 63);
             at += 13;
-            i += 3;
+            p += 3;
         } else {
             alternateColumns(out, at + a, at + a + b);
             at += 13;
-            i += 3;
+            p += 3;
         }
     }
     setColumns(out, 0, 4, 0);
