@@ -43,7 +43,7 @@ int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8
             kExpandedSetSums.value[sets.quotientAt] + kExpandedSetSums.value[sets.remainderAt];
         // The eight widths in the character's order, forward at 0-7 or
         // reversed at 13-20.
-        const uint64_t widths = spreadSet(sets.quotient) | spreadSet(sets.remainder) << 8;
+        const uint64_t widths = sets.quotient | sets.remainder << 8;
         if (rightSide) storeBytes(pair + 13, swapBytes(widths));
         else storeBytes(pair, widths);
         return firstWeight * sum;

@@ -93,7 +93,7 @@ int32_t placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *g
         firstSets == 0 ? placedSets(kOmniSets, kOuterPlaces, firstSets, groupCount, value)
                        : placedSets(kOmniSets, kInnerPlaces, firstSets, groupCount, value);
     if (sets.found) {
-        placeWidths(out, placement, spreadSet(sets.quotient), spreadSet(sets.remainder));
+        placeWidths(out, placement, sets.quotient, sets.remainder);
         return kSetChecksums.value[sets.quotientAt][placement.side] +
                kSetChecksums.value[sets.remainderAt][placement.side];
     }

@@ -30,10 +30,13 @@ struct GroupSets {
     int32_t remainderAt, remainderValues;
 };
 
-// Four widths packed four bits each, the first in the low bits.
+// Four widths packed four bits each, the first in the low bits; and spread
+// a byte each at bytes 0, 2, 4 and 6 (byte k the bits from 8 x k), so that
+// two sets, one moved up a byte, make a character's eight elements in order.
 template <int32_t Values, int32_t Groups>
 struct SetPatterns {
     uint16_t packed[Values];
+    uint64_t spread[Values];
     GroupSets groups[Groups];
 };
 
@@ -54,8 +57,12 @@ constexpr SetPatterns<Values, Groups> makeSetPatterns(const SetShape (&shapes)[2
         t.groups[g] = GroupSets{sizes[g], r.values, at, q.values, at + q.values, r.values};
         for (int32_t k = 0; k < 2; ++k) {
             const SetShape &s = shapes[2 * g + k];
-            for (int32_t v = 0; v < s.values; ++v)
-                t.packed[at++] = packSet(elementWidths(v, s.modules, 4, s.widest, s.narrowFree));
+            for (int32_t v = 0; v < s.values; ++v, ++at) {
+                const ElementWidthSet set = elementWidths(v, s.modules, 4, s.widest, s.narrowFree);
+                t.packed[at] = packSet(set);
+                for (int32_t i = 0; i < 4; ++i)
+                    t.spread[at] |= uint64_t{static_cast<uint8_t>(set.widths[i])} << 16 * i;
+            }
         }
     }
     return t;
@@ -146,20 +153,12 @@ inline constexpr ExpandedSetSums kExpandedSetSums = makeExpandedSetSums();
 
 // The widths of a character's two sets, looked up.
 struct CharacterSets {
-    uint16_t quotient;   // packed widths of the set of value / divisor
-    uint16_t remainder;  // of value % divisor
+    uint64_t quotient;   // spread widths of the set of value / divisor
+    uint64_t remainder;  // of value % divisor
     bool found;          // false: the value lies beyond the last group
     int32_t quotientAt;  // their places in the table
     int32_t remainderAt;
 };
-
-// A set's four widths a byte each at bytes 0, 2, 4 and 6 (byte k the bits
-// from 8 x k): two sets, one moved up a byte, make a character's eight
-// elements in order.
-constexpr uint64_t spreadSet(uint16_t packed) {
-    return uint64_t{packed & 15u} | uint64_t{packed >> 4 & 15u} << 16 |
-           uint64_t{packed >> 8 & 15u} << 32 | uint64_t{packed >> 12 & 15u} << 48;
-}
 
 inline uint64_t swapBytes(uint64_t x) {
 #if defined(__GNUC__)
@@ -192,7 +191,7 @@ constexpr CharacterSets lookUpSets(const SetPatterns<Values, Groups> &table, int
     const int32_t q = value / s.divisor;
     const int32_t r = value % s.divisor;
     if (q < 0 || q >= s.quotientValues || r < 0) return CharacterSets{0, 0, false, 0, 0};
-    return CharacterSets{table.packed[s.quotientAt + q], table.packed[s.remainderAt + r], true,
+    return CharacterSets{table.spread[s.quotientAt + q], table.spread[s.remainderAt + r], true,
                          s.quotientAt + q, s.remainderAt + r};
 }
 
@@ -236,7 +235,7 @@ inline CharacterSets placedSets(const SetPatterns<Values, Groups> &table,
     if (value < 0 || value >= N) return lookUpSets(table, first, count, value);
     const int32_t q = places.quotientAt[value];
     const int32_t r = places.remainderAt[value];
-    return CharacterSets{table.packed[q], table.packed[r], true, q, r};
+    return CharacterSets{table.spread[q], table.spread[r], true, q, r};
 }
 
 inline constexpr int32_t kOuterValues = groupValues(kOmniSets, 0, 5);
