@@ -121,27 +121,17 @@ void printPattern(EngineState &engine, DataBarRequest &request, const ElementRow
 // below, as asked; lineBuffer holds the row's line and separatorLine its
 // separator's, both of `bytes` bytes.
 void appendRowAndSeparators(EngineState &engine, DataBarRequest &request, const ElementRow &row,
-                            bool above, bool below, bool reuse, int32_t bytes) {
-    PrintedLine separator = {};
-    if (above) {
-        const uint32_t at = engine.rasterOffset;
-        appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
-        if (reuse && engine.rasterOffset - at == static_cast<uint32_t>(bytes) *
-                                                     static_cast<uint32_t>(request.separatorHeight))
-            separator = PrintedLine{at, bytes};
-    }
+                            bool above, bool below, int32_t bytes) {
+    if (above) appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
     appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
-    if (!below) return;
-    if (separator.bytes > 0)
-        repeatRasterLine(engine, request, separator.at, separator.bytes, request.separatorHeight);
-    else appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
+    if (below) appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
 }
 
 // A plain row drawn from its modules, a byte of them at a time, the
 // separator worked out on the modules. False (nothing drawn) for rows the
 // strings do not suit: printPlainRow then draws them.
 bool printRowFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
-                         bool above, bool below, bool reuse) {
+                         bool above, bool below) {
     const int32_t module = request.pixelsPerModule;
     if (module > kMaxWidenedModule) return false;
     ModuleString modules, separator;
@@ -162,22 +152,21 @@ bool printRowFromModules(EngineState &engine, DataBarRequest &request, const Ele
     else if (separated)
         widenModules(separator, row.leftPad, row.rightPad, module, engine.separatorLine);
     engine.newSymbolPending = false;
-    appendRowAndSeparators(engine, request, row, above, below, reuse, bytes);
+    appendRowAndSeparators(engine, request, row, above, below, bytes);
     return true;
 }
 
 // A plain row with its separators above and below as asked: the row's line
-// built first, the separators worked out from it (the one below copied
-// from the one above).
+// built first, the separator worked out from it.
 void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
-                   bool below, bool reuse) {
-    if (printRowFromModules(engine, request, row, above, below, reuse)) return;
+                   bool below) {
+    if (printRowFromModules(engine, request, row, above, below)) return;
     int32_t bytes = buildPlainRowLine(engine, request, row);
     if (bytes == 0) return;  // too long, as each separator would be
     const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
                                                                  bytes, engine.separatorLine);
     if (worked || !(above || below)) {
-        appendRowAndSeparators(engine, request, row, above, below, reuse, bytes);
+        appendRowAndSeparators(engine, request, row, above, below, bytes);
         return;
     }
     if (above) {
@@ -229,9 +218,9 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     uint8_t interRowWidths[kInterRowCapacity];
     const ElementRow pattern =
         interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);
-    // Lines printed once are copied where they recur: every pattern between
-    // rows is the same, and so are the separators above and below a row.
-    // Undercut lines forbid it, as they depend on the line printed before.
+    // The pattern between rows, the same every time, is copied once printed
+    // (plain rows keep their separator's line for below the row). Undercut
+    // lines forbid it, as they depend on the line printed before.
     const bool reuse = request.undercutLines <= 0 && request.separatorHeight > 0;
     PrintedLine patternLine = {};
     const bool plain = plainRows(request);
@@ -239,7 +228,7 @@ void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
         if (r > 0) printPattern(engine, request, pattern, plain, reuse, patternLine);
         if (plain) {
-            printPlainRow(engine, request, row, r > 0, r < l.rows - 1, reuse);
+            printPlainRow(engine, request, row, r > 0, r < l.rows - 1);
         } else {
             if (r > 0) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
             printElementRow(engine, request, row);
