@@ -130,14 +130,12 @@ int32_t omniCheckValue(int32_t checksum) {
 }
 
 OmniElements encodeOmniElements(const char *digits) {
-    // "0" (the linkage digit) and the digits right-aligned into 13.
-    char number[14];
+    // "0" (the linkage digit) and the digits right-aligned into 13: the
+    // value of the digits alone.
     int32_t length = 0;
     while (length < 13 && digits[length] != 0) ++length;
-    for (int32_t i = 0; i < 14; ++i) number[i] = '0';
-    for (int32_t i = 0; i < length; ++i) number[14 - length + i] = digits[i];
 
-    const WideQuotient halves = divideWide(decimalValue(number, 14), kPairDivisor);
+    const WideQuotient halves = divideWide(decimalValue(digits, length), kPairDivisor);
     const int32_t left = static_cast<int32_t>(halves.quotient);
     const int32_t right = static_cast<int32_t>(halves.remainder);
 

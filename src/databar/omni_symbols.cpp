@@ -26,6 +26,8 @@ constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
 // the length status. The size does not depend on the digits, so the
 // elements are worked out only for drawing (encodeOmniElements).
 bool checkData(EngineState &engine) {
+    // workData is zero from workLength on.
+    if (engine.workLength < 14) return true;
     if (std::strlen(engine.workData) >= 14) {
         engine.status = kEngineDataLength;
         return false;
