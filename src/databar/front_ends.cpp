@@ -39,7 +39,23 @@ int32_t moduleWidthFrom(uint32_t value) {
     return low >= 1 && low <= 8 ? low : kDefaultModuleWidth;
 }
 
+// Whether eight bytes are all digits: a byte outside '0' to '9' sets its high
+// bit itself, below '0' once '0' is taken off, above '9' once 0x46 is
+// added (no byte that passes carries or borrows into the next).
+bool eightDigits(const uint8_t *data) {
+    constexpr uint64_t kLow = 0x0101010101010101ull;
+    uint64_t x;
+    std::memcpy(&x, data, 8);
+    return ((x | (x + 0x46 * kLow) | (x - 0x30 * kLow)) & 0x80 * kLow) == 0;
+}
+
 bool allDigits(const uint8_t *data, int32_t count) {
+    if (count >= 8) {
+        // Eight at a time, the last eight overlapping the ones before.
+        for (int32_t i = 0; i + 8 < count; i += 8)
+            if (!eightDigits(data + i)) return false;
+        return eightDigits(data + count - 8);
+    }
     for (int32_t i = 0; i < count; ++i)
         if (data[i] < '0' || data[i] > '9') return false;
     return true;
