@@ -120,20 +120,22 @@ constexpr int bitsOf(const uint64_t *offsets, QrMode mode, int length) {
                             kScaleBits);
 }
 
-constexpr bool costsAreSegmentBits() {
-    for (int group = 0; group < 3; ++group) {
-        for (int mode = Numeric; mode <= EndOfData; ++mode) {
-            const QrMode m = static_cast<QrMode>(mode);
-            for (int length = 0; length <= kMaxInputBytes; length += (m == Kanji ? 2 : 1)) {
-                if (m == EndOfData && length > 0) break;
-                if (bitsOf(kOffsets.of[group], m, length) != segmentBits(m, length, group))
-                    return false;
-            }
+// One count group per check: each stays well inside the compilers' limits
+// on the work of one constant evaluation (clang's is about a million steps).
+constexpr bool costsAreSegmentBits(int group) {
+    for (int mode = Numeric; mode <= EndOfData; ++mode) {
+        const QrMode m = static_cast<QrMode>(mode);
+        for (int length = 0; length <= kMaxInputBytes; length += (m == Kanji ? 2 : 1)) {
+            if (m == EndOfData && length > 0) break;
+            if (bitsOf(kOffsets.of[group], m, length) != segmentBits(m, length, group))
+                return false;
         }
     }
     return true;
 }
-static_assert(costsAreSegmentBits(), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(0), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(1), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(2), "the cost table counts the bits segmentBits counts");
 
 // The mode two segments take when joined, as a table.
 struct MergeTable {
