@@ -2,6 +2,7 @@
 // Model 1's rectangular blocks of eight modules.
 #include "qrcode/codeword_placement.h"
 #include "qrcode/error_correction.h"
+#include "qrcode/pair_columns.h"
 #include "qrcode/word_bytes.h"
 
 #include <cstddef>
@@ -11,85 +12,68 @@ namespace barsize::qrcode {
 namespace {
 
 // In each row of a column pair the right module takes the first codeword
-// bit, the left the second. A column pair: the word and bit of its left
-// module; a pair whose modules lie in two words straddles.
+// bit, the left the second. A column pair: where its modules are in the
+// data area's rows, and its column of two-bit rows in pairColumns.
 struct ColumnPair {
     int word;
     int shift;  // the left module's bit is 63 - shift
     bool straddles;
-    uint64_t mask;  // the pair's two bits in its word (unless it straddles)
-    int turn;       // the left rotation that takes bits 63 and 62 there
+    uint64_t *rows;
 };
-
-inline ColumnPair columnPair(int left) {
-    const int shift = left & 63;
-    return ColumnPair{left >> 6, shift, shift == 63, uint64_t{3} << ((62 - shift) & 63),
-                      (64 - shift) & 63};
-}
 
 // The next 57 or more codeword bits from bit `position` on, the first in bit 63.
 inline uint64_t bitsFrom(const uint8_t *codewords, int position) {
     return loadBigEndian(codewords + (position >> 3)) << (position & 7);
 }
 
-// ORs two modules, the left one in bit 1 of `modules`, into a row.
-inline void orPair(uint64_t *row, const ColumnPair &pair, unsigned modules) {
-    if (pair.straddles) {
-        row[pair.word] |= modules >> 1;
-        row[pair.word + 1] |= uint64_t{modules & 1u} << 63;
-    } else {
-        row[pair.word] |= uint64_t{modules} << (62 - pair.shift);
+inline uint64_t swapBits(uint64_t x, uint64_t mask, int k) {
+    return ((x >> k) & mask) | ((x & mask) << k);
+}
+
+// Each two bits turned round: codeword order (right module first) becomes
+// module order.
+inline uint64_t swapPairs(uint64_t x) { return swapBits(x, 0x5555555555555555ull, 1); }
+
+inline uint64_t reverseBits(uint64_t x) {
+#if defined(__GNUC__)
+    x = __builtin_bswap64(x);
+#else
+    x = swapBits(x, 0x00000000FFFFFFFFull, 32);
+    x = swapBits(x, 0x0000FFFF0000FFFFull, 16);
+    x = swapBits(x, 0x00FF00FF00FF00FFull, 8);
+#endif
+    x = swapBits(x, 0x0F0F0F0F0F0F0F0Full, 4);
+    x = swapBits(x, 0x3333333333333333ull, 2);
+    return swapBits(x, 0x5555555555555555ull, 1);
+}
+
+// The most rows one read of the codewords fills.
+constexpr int kRowsPerRead = 28;
+
+// count rows from `row` on, downward, where both modules are data modules:
+// the codeword bits as they come, two a row.
+void placeRowsDown(uint64_t *pair, int row, int count, const uint8_t *codewords, int &position) {
+    while (count > 0) {
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
+        const int unused = 64 - 2 * rows;
+        const uint64_t bits = swapPairs(bitsFrom(codewords, position)) >> unused << unused;
+        orPairRows(pair, row, bits);
+        position += 2 * rows;
+        row += rows;
+        count -= rows;
     }
 }
 
-inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k) & 63)); }
-
-// count rows from `word` on (kStep words a row) where both modules are data
-// modules: two codeword bits a row, up to 28 rows from one read of the
-// codewords.
-template <std::ptrdiff_t kStep>
-inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
-                          const uint8_t *codewords, int &position) {
-    constexpr uint64_t kRightBits = 0x5555555555555555ull;
+// The same upward from `row`: the bits reversed put the last row first.
+void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codewords, int &position) {
     while (count > 0) {
-        const int rows = count < 28 ? count : 28;
-        uint64_t bits = bitsFrom(codewords, position);
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
+        const uint64_t bits = reverseBits(bitsFrom(codewords, position)) << (64 - 2 * rows);
+        row -= rows;
+        orPairRows(pair, row + 1, bits);
         position += 2 * rows;
         count -= rows;
-        // Each row's two bits with the left module's (the second) in front.
-        bits = ((bits >> 1) & kRightBits) | ((bits & kRightBits) << 1);
-        if (pair.straddles) {
-            for (int i = 0; i < rows; ++i, word += kStep, bits <<= 2) {
-                word[0] |= bits >> 63;
-                word[1] |= (bits << 1) & (uint64_t{1} << 63);
-            }
-            continue;
-        }
-        // The row's two bits turned round to the pair's place: a row's
-        // rotation moves the next row's bits there.
-        const uint64_t mask = pair.mask;
-        bits = rotateLeft(bits, pair.turn);
-        for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
-            word[0] |= bits & mask;
-            word[kStep] |= rotateLeft(bits, 2) & mask;
-            word[2 * kStep] |= rotateLeft(bits, 4) & mask;
-            word[3 * kStep] |= rotateLeft(bits, 6) & mask;
-            bits = rotateLeft(bits, 8);
-        }
-        for (int single = rows & 3; single > 0; --single, word += kStep) {
-            word[0] |= bits & mask;
-            bits = rotateLeft(bits, 2);
-        }
     }
-}
-
-// count rows from row on, step delta.
-inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                          const uint8_t *codewords, int &position) {
-    if (count <= 0) return;
-    uint64_t *word = &ws.darkPlane[row][pair.word];
-    if (delta > 0) placeFreeRows<kPlaneWords>(word, pair, count, codewords, position);
-    else placeFreeRows<-kPlaneWords>(word, pair, count, codewords, position);
 }
 
 // For a pair of modules in one row: index (free << 2) | next, where free has
@@ -116,7 +100,8 @@ void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delt
                 : static_cast<unsigned>(area[p.word] >> (62 - p.shift)) & 3u;
         const unsigned next = static_cast<unsigned>(bitsFrom(codewords, at) >> 62);
         const unsigned entry = kPairStep[(free << 2) | next];
-        orPair(ws.darkPlane[row], p, entry & 3u);
+        const int offset = 2 * row;
+        p.rows[(offset >> 6) * kPairStride] |= uint64_t{entry & 3u} << (62 - (offset & 63));
         at += static_cast<int>(entry >> 2);
     }
     position = at;
@@ -214,6 +199,7 @@ void placeModel2(QrWorkspace &ws) {
     int position = 0;
     bool upward = true;
     RowSpans spans;
+    clearPairColumns(ws, n);
     // The pairs whose spans may differ from those of the pair to their
     // right: near the columns of any pattern the spans depend on.
     uint64_t edges[kPlaneWords] = {};
@@ -229,7 +215,7 @@ void placeModel2(QrWorkspace &ws) {
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
         const int left = right - 1;
-        const ColumnPair pair = columnPair(left);
+        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
         // Spans afresh for the first pair, the pair past the timing column
         // and the flagged pairs.
         if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
@@ -237,26 +223,27 @@ void placeModel2(QrWorkspace &ws) {
         if (upward) {
             int row = n - 1;
             for (int k = spans.count - 1; k >= 0; --k) {
-                placeFreeRows(ws, pair, row, -1, row - spans.last[k], codewords, position);
+                placeRowsUp(pair.rows, row, row - spans.last[k], codewords, position);
                 if (spans.checked[k])
                     placeCheckedRows(ws, pair, spans.last[k], -1,
                                      spans.last[k] - spans.first[k] + 1, codewords, position);
                 row = spans.first[k] - 1;
             }
-            placeFreeRows(ws, pair, row, -1, row + 1, codewords, position);
+            placeRowsUp(pair.rows, row, row + 1, codewords, position);
         } else {
             int row = 0;
             for (int k = 0; k < spans.count; ++k) {
-                placeFreeRows(ws, pair, row, 1, spans.first[k] - row, codewords, position);
+                placeRowsDown(pair.rows, row, spans.first[k] - row, codewords, position);
                 if (spans.checked[k])
                     placeCheckedRows(ws, pair, spans.first[k], 1,
                                      spans.last[k] - spans.first[k] + 1, codewords, position);
                 row = spans.last[k] + 1;
             }
-            placeFreeRows(ws, pair, row, 1, n - row, codewords, position);
+            placeRowsDown(pair.rows, row, n - row, codewords, position);
         }
         upward = !upward;
     }
+    mergePairColumns(ws, n);
 }
 
 void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword,
