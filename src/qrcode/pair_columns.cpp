@@ -3,6 +3,18 @@
 
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define BARSIZE_QR_SSE2 1
+#endif
+
+// The transposition's loops are short and fixed: unrolled, they are a third shorter.
+#if defined(__GNUC__)
+#define BARSIZE_UNROLLED _Pragma("GCC unroll 16")
+#else
+#define BARSIZE_UNROLLED
+#endif
+
 namespace barsize::qrcode {
 
 namespace {
@@ -10,24 +22,57 @@ namespace {
 constexpr int bandsOf(int n) { return ((n + 1) / 2 + kPairBlock - 1) / kPairBlock; }
 constexpr int wordsOf(int n) { return (n + kPairBlock - 1) / kPairBlock; }
 
-// One step of the transposition: in the words i with (i & J) == 0, the
-// two-bit fields j with (j & J) != 0 (the bits of mask) trade places with
-// fields j - J of word i + J.
+// One step of the transposition: in the words of slot s with (s & 2J) == 0,
+// the two-bit fields j with (j & J) != 0 (the bits of mask) trade places
+// with fields j - J of the word 2J slots on. J is 1 to 8.
 template <int J>
 inline void tradeFields(uint64_t *a, uint64_t mask) {
-    for (int base = 0; base < kPairBlock; base += 2 * J) {
-        for (int i = base; i < base + J; ++i) {
-            const uint64_t t = (a[i] ^ (a[i + J] >> (2 * J))) & mask;
-            a[i] ^= t;
-            a[i + J] ^= t << (2 * J);
+    constexpr int kApart = 2 * J;
+#ifdef BARSIZE_QR_SSE2
+    const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
+#endif
+    BARSIZE_UNROLLED
+    for (int base = 0; base < kPairBlock; base += 2 * kApart) {
+        BARSIZE_UNROLLED
+        for (int s = base; s < base + kApart; s += 2) {
+#ifdef BARSIZE_QR_SSE2
+            __m128i *x = reinterpret_cast<__m128i *>(a + s);
+            __m128i *y = reinterpret_cast<__m128i *>(a + s + kApart);
+            const __m128i vx = _mm_loadu_si128(x), vy = _mm_loadu_si128(y);
+            const __m128i t = _mm_and_si128(_mm_xor_si128(vx, _mm_srli_epi64(vy, kApart)), m);
+            _mm_storeu_si128(x, _mm_xor_si128(vx, t));
+            _mm_storeu_si128(y, _mm_xor_si128(vy, _mm_slli_epi64(t, kApart)));
+#else
+            for (int i = s; i < s + 2; ++i) {
+                const uint64_t t = (a[i] ^ (a[i + kApart] >> kApart)) & mask;
+                a[i] ^= t;
+                a[i + kApart] ^= t << kApart;
+            }
+#endif
         }
     }
 }
 
-// Transposes 32 words of 32 two-bit fields, field j of word i (bits 63 - 2j
-// and 62 - 2j) trading places with field i of word j.
+// The step for J = 16, between neighbouring words: the low half of the
+// first trades places with the high half of the second.
+inline void tradeHalves(uint64_t *a) {
+    BARSIZE_UNROLLED
+    for (int s = 0; s < kPairBlock; s += 2) {
+#ifdef BARSIZE_QR_SSE2
+        __m128i *x = reinterpret_cast<__m128i *>(a + s);
+        _mm_storeu_si128(x, _mm_shuffle_epi32(_mm_loadu_si128(x), _MM_SHUFFLE(0, 2, 1, 3)));
+#else
+        const uint64_t t = (a[s] ^ (a[s + 1] >> 32)) & 0x00000000FFFFFFFFull;
+        a[s] ^= t;
+        a[s + 1] ^= t << 32;
+#endif
+    }
+}
+
+// Transposes 32 words of 32 two-bit fields, field j of the word of k (bits
+// 63 - 2j and 62 - 2j) trading places with field k of the word of j.
 void transposeBlock(uint64_t *a) {
-    tradeFields<16>(a, 0x00000000FFFFFFFFull);
+    tradeHalves(a);
     tradeFields<8>(a, 0x0000FFFF0000FFFFull);
     tradeFields<4>(a, 0x00FF00FF00FF00FFull);
     tradeFields<2>(a, 0x0F0F0F0F0F0F0F0Full);
@@ -51,20 +96,30 @@ void mergePairColumns(QrWorkspace &ws, int n) {
     for (int w = 0; w < wordsOf(n); ++w) {
         const int first = kPairBlock * w;
         const int rows = n - first < kPairBlock ? n - first : kPairBlock;
+        const int low = rows < kPairBlock / 2 ? rows : kPairBlock / 2;  // rows k and k + 16 a step
         uint64_t *block = ws.pairColumns[w];
         transposeBlock(block);
-        for (int k = 0; k < rows; ++k) {
-            const uint64_t x = block[k];
-            ws.darkPlane[first + k][0] |= (x & kLeftOfTiming) | ((x << 1) & ~kLeftOfTiming);
+        const auto joinFirst = [](uint64_t *dark, uint64_t x) {
+            dark[0] |= (x & kLeftOfTiming) | ((x << 1) & ~kLeftOfTiming);
+        };
+        for (int k = 0; k < low; ++k) {
+            joinFirst(ws.darkPlane[first + k], block[blockSlot(k)]);
+            if (k + kPairBlock / 2 < rows)
+                joinFirst(ws.darkPlane[first + k + kPairBlock / 2],
+                          block[blockSlot(k + kPairBlock / 2)]);
         }
         for (int b = 1; b < bands; ++b) {
             block += kPairBlock;
             transposeBlock(block);
-            for (int k = 0; k < rows; ++k) {
-                const uint64_t x = block[k];
-                uint64_t *dark = ws.darkPlane[first + k];
+            const auto join = [b](uint64_t *dark, uint64_t x) {
                 dark[b - 1] |= x >> 63;
                 dark[b] |= x << 1;
+            };
+            for (int k = 0; k < low; ++k) {
+                join(ws.darkPlane[first + k], block[blockSlot(k)]);
+                if (k + kPairBlock / 2 < rows)
+                    join(ws.darkPlane[first + k + kPairBlock / 2],
+                         block[blockSlot(k + kPairBlock / 2)]);
             }
         }
     }

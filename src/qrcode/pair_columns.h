@@ -10,9 +10,15 @@ namespace barsize::qrcode {
 // The pair whose left module is in column `left`.
 inline int pairIndex(int left) { return left < 6 ? left >> 1 : (left + 1) >> 1; }
 
+// In a block of 32 pairs (or, once transposed, 32 rows) the word of pair k
+// is word blockSlot(k): the five bits of k turned one place left put the
+// words that the transposition trades fields between 2, 4, 8, 16 and 1 apart.
+constexpr int blockSlot(int k) { return ((k << 1) | (k >> 4)) & (kPairBlock - 1); }
+
 // The first word of a pair's column of words.
 inline uint64_t *pairWords(QrWorkspace &ws, int left) {
-    return &ws.pairColumns[0][pairIndex(left)];
+    const int p = pairIndex(left);
+    return &ws.pairColumns[0][(p & -kPairBlock) + blockSlot(p & (kPairBlock - 1))];
 }
 
 // Clears the pairs of n modules a side.
