@@ -7,6 +7,7 @@
 
 #include "qrcode/galois_field.h"
 #include "qrcode/qr_workspace.h"
+#include "qrcode/vector_support.h"
 
 namespace barsize::qrcode {
 
@@ -93,7 +94,7 @@ constexpr int kWholeRowBytes = 8 * kWholeRowWords;
 
 struct WholeRemainderRows {
     int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
-    uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
+    alignas(16) uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
 };
 
 constexpr WholeRemainderRows makeWholeRemainderRows() {
@@ -182,6 +183,60 @@ void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
+#ifdef BARSIZE_QR_SSE2
+// The same division for G blocks of `length` codewords side by side (data
+// and out stride `length` and ecCount), each remainder held in two
+// registers: the blocks' steps do not wait for one another.
+template <int G>
+void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+                             uint8_t *out) {
+    __m128i low[G], high[G];
+    BARSIZE_UNROLLED
+    for (int g = 0; g < G; ++g) low[g] = high[g] = _mm_setzero_si128();
+    for (int i = 0; i < length; ++i) {
+        BARSIZE_UNROLLED
+        for (int g = 0; g < G; ++g) {
+            // The factor is the next codeword plus the remainder's first byte.
+            const unsigned factor =
+                (data[g * length + i] ^ static_cast<unsigned>(_mm_cvtsi128_si32(low[g]))) & 0xFFu;
+            const __m128i *row = reinterpret_cast<const __m128i *>(rows + factor * kWholeRowBytes);
+            low[g] = _mm_or_si128(_mm_srli_si128(low[g], 1), _mm_slli_si128(high[g], 15));
+            high[g] = _mm_srli_si128(high[g], 1);
+            low[g] = _mm_xor_si128(low[g], _mm_load_si128(row));
+            high[g] = _mm_xor_si128(high[g], _mm_load_si128(row + 1));
+        }
+    }
+    BARSIZE_UNROLLED
+    for (int g = 0; g < G; ++g) {
+        alignas(16) uint8_t remainder[kWholeRowBytes];
+        _mm_store_si128(reinterpret_cast<__m128i *>(remainder), low[g]);
+        _mm_store_si128(reinterpret_cast<__m128i *>(remainder + 16), high[g]);
+        std::memcpy(out + g * ecCount, remainder, static_cast<size_t>(ecCount));
+    }
+}
+#endif
+
+// The remainders of `count` blocks of `length` codewords, one after another
+// in data; out takes ecCount codewords a block.
+void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out) {
+#ifdef BARSIZE_QR_SSE2
+    static_assert(kWholeRowBytes == 32, "a whole row is two registers");
+    const bool whole = length <= kMaxBlockData && length >= 0 && ecCount >= 1 &&
+                       ecCount <= kMaxEcPerBlock && kWholeRemainderRows.start[ecCount] >= 0;
+    if (whole) {
+        const uint8_t *rows = kWholeRemainderRows.bytes + kWholeRemainderRows.start[ecCount];
+        for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
+            divideBlocksByWholeRows<4>(rows, data, length, ecCount, out);
+        if (count == 3) divideBlocksByWholeRows<3>(rows, data, length, ecCount, out);
+        if (count == 2) divideBlocksByWholeRows<2>(rows, data, length, ecCount, out);
+        if (count == 1) divideBlocksByWholeRows<1>(rows, data, length, ecCount, out);
+        return;
+    }
+#endif
+    for (int b = 0; b < count; ++b)
+        computeBlockRemainder(data + b * length, length, ecCount, out + b * ecCount);
+}
+
 }  // namespace
 
 void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
@@ -213,9 +268,13 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
-    for (int b = 0; b < l.blocks; ++b)
-        computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
-                              stream + l.dataCodewords + b * l.ecPerBlock);
+    // The short blocks, then the long ones.
+    for (int b = 0; b < l.blocks;) {
+        const int count = (b < l.shortBlocks ? l.shortBlocks : l.blocks) - b;
+        computeBlockRemainders(stream + blockStart(l, b), blockLength(l, b), count, l.ecPerBlock,
+                               stream + l.dataCodewords + b * l.ecPerBlock);
+        b += count;
+    }
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }

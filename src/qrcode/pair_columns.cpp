@@ -1,19 +1,8 @@
 // The column pairs' words turned into module rows.
 #include "qrcode/pair_columns.h"
+#include "qrcode/vector_support.h"
 
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define BARSIZE_QR_SSE2 1
-#endif
-
-// The transposition's loops are short and fixed: unrolled, they are a third shorter.
-#if defined(__GNUC__)
-#define BARSIZE_UNROLLED _Pragma("GCC unroll 16")
-#else
-#define BARSIZE_UNROLLED
-#endif
 
 namespace barsize::qrcode {
 
