@@ -52,7 +52,8 @@ constexpr int kRowsPerRead = 28;
 
 // count rows from `row` on, downward, where both modules are data modules:
 // the codeword bits as they come, two a row.
-void placeRowsDown(uint64_t *pair, int row, int count, const uint8_t *codewords, int &position) {
+inline void placeRowsDown(uint64_t *pair, int row, int count, const uint8_t *codewords,
+                          int &position) {
     while (count > 0) {
         const int rows = count < kRowsPerRead ? count : kRowsPerRead;
         const int unused = 64 - 2 * rows;
@@ -65,7 +66,8 @@ void placeRowsDown(uint64_t *pair, int row, int count, const uint8_t *codewords,
 }
 
 // The same upward from `row`: the bits reversed put the last row first.
-void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codewords, int &position) {
+inline void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codewords,
+                        int &position) {
     while (count > 0) {
         const int rows = count < kRowsPerRead ? count : kRowsPerRead;
         const uint64_t bits = reverseBits(bitsFrom(codewords, position)) << (64 - 2 * rows);
@@ -73,6 +75,42 @@ void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codewords, i
         orPairRows(pair, row + 1, bits);
         position += 2 * rows;
         count -= rows;
+    }
+}
+
+// Symbols of up to 25 modules a side (versions 1 and 2) take their codeword
+// bits straight into the rows, where all their columns are in the first
+// word: for them the transposition costs more than it saves.
+constexpr int kLargestByRows = 25;
+static_assert(kLargestByRows <= 64, "a small symbol's row is one word");
+
+inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k) & 63)); }
+
+// The same for a small symbol: count rows from `word` on (kStep words a
+// row) of the pair whose left column is `left`.
+template <std::ptrdiff_t kStep>
+inline void placeRowsOfSmall(uint64_t *word, int left, int count, const uint8_t *codewords,
+                             int &position) {
+    const uint64_t mask = uint64_t{3} << (62 - left);
+    const int turn = (64 - left) & 63;
+    while (count > 0) {
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
+        // The row's two bits turned round to the pair's place: a row's
+        // rotation moves the next row's bits there.
+        uint64_t bits = rotateLeft(swapPairs(bitsFrom(codewords, position)), turn);
+        position += 2 * rows;
+        count -= rows;
+        for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
+            word[0] |= bits & mask;
+            word[kStep] |= rotateLeft(bits, 2) & mask;
+            word[2 * kStep] |= rotateLeft(bits, 4) & mask;
+            word[3 * kStep] |= rotateLeft(bits, 6) & mask;
+            bits = rotateLeft(bits, 8);
+        }
+        for (int single = rows & 3; single > 0; --single, word += kStep) {
+            word[0] |= bits & mask;
+            bits = rotateLeft(bits, 2);
+        }
     }
 }
 
@@ -88,8 +126,8 @@ constexpr uint8_t kPairStep[16] = {
 };
 
 // count rows from row on where either module may be a function module.
-void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                      const uint8_t *codewords, int &position) {
+void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, bool small, int row, int delta,
+                      int count, const uint8_t *codewords, int &position) {
     const ColumnPair p = pair;
     int at = position;
     for (int i = 0; i < count; ++i, row += delta) {
@@ -101,7 +139,8 @@ void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delt
         const unsigned next = static_cast<unsigned>(bitsFrom(codewords, at) >> 62);
         const unsigned entry = kPairStep[(free << 2) | next];
         const int offset = 2 * row;
-        p.rows[(offset >> 6) * kPairStride] |= uint64_t{entry & 3u} << (62 - (offset & 63));
+        if (small) ws.darkPlane[row][0] |= uint64_t{entry & 3u} << (62 - p.shift);
+        else p.rows[(offset >> 6) * kPairStride] |= uint64_t{entry & 3u} << (62 - (offset & 63));
         at += static_cast<int>(entry >> 2);
     }
     position = at;
@@ -159,10 +198,21 @@ int alignmentColumn(const uint8_t *centres, int left) {
 
 // Flags the left columns of the pairs that meet columns from to to other
 // than the pair two columns to their right does.
+// Columns first to first + 2 (the ones from 0 on; first + 2 is below 190).
+inline void flagThree(uint64_t *flags, int first) {
+    uint64_t three = 7;
+    if (first < 0) {
+        three >>= -first;
+        first = 0;
+    }
+    const int shift = first & 63;
+    flags[first >> 6] |= three << shift;
+    if (shift > 61) flags[(first >> 6) + 1] |= three >> (64 - shift);
+}
+
 void flagEdges(uint64_t *flags, int from, int to) {
-    const int near[6] = {from - 3, from - 2, from - 1, to - 2, to - 1, to};
-    for (int c : near)
-        if (c >= 0 && c < 64 * kPlaneWords) flags[c >> 6] |= uint64_t{1} << (c & 63);
+    flagThree(flags, from - 3);
+    flagThree(flags, to - 2);
 }
 
 // Model 2's function modules met by the pair (left, left + 1), in row order:
@@ -191,15 +241,66 @@ void model2Spans(int versionIndex, int n, int left, RowSpans &spans) {
     addArea(spans, left, n - 8, n - 1, 0, 8);
 }
 
-void placeModel2(QrWorkspace &ws) {
-    interleaveCodewords(ws);
+// The zigzag over the column pairs, from the right; kSmall: straight into
+// the rows (see kLargestByRows), else into pairColumns. edges flags the
+// pairs whose spans may differ from those of the pair to their right.
+template <bool kSmall>
+void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
     const uint8_t *codewords = ws.interleaved;
     int position = 0;
     bool upward = true;
     RowSpans spans;
-    clearPairColumns(ws, n);
+    for (int right = n - 1; right >= 1; right -= 2) {
+        if (right == 6) right = 5;
+        const int left = right - 1;
+        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
+        // Spans afresh for the first pair, the pair past the timing column
+        // and the flagged pairs.
+        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
+            model2Spans(v, n, left, spans);
+        const auto up = [&](int row, int count) {
+            if (!kSmall) placeRowsUp(pair.rows, row, count, codewords, position);
+            else if (count > 0)
+                placeRowsOfSmall<-kPlaneWords>(&ws.darkPlane[row][0], left, count, codewords,
+                                               position);
+        };
+        const auto down = [&](int row, int count) {
+            if (!kSmall) placeRowsDown(pair.rows, row, count, codewords, position);
+            else if (count > 0)
+                placeRowsOfSmall<kPlaneWords>(&ws.darkPlane[row][0], left, count, codewords,
+                                              position);
+        };
+        if (upward) {
+            int row = n - 1;
+            for (int k = spans.count - 1; k >= 0; --k) {
+                up(row, row - spans.last[k]);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, kSmall, spans.last[k], -1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.first[k] - 1;
+            }
+            up(row, row + 1);
+        } else {
+            int row = 0;
+            for (int k = 0; k < spans.count; ++k) {
+                down(row, spans.first[k] - row);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, kSmall, spans.first[k], 1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.last[k] + 1;
+            }
+            down(row, n - row);
+        }
+        upward = !upward;
+    }
+}
+
+void placeModel2(QrWorkspace &ws) {
+    interleaveCodewords(ws);
+    const int n = ws.moduleCount;
+    const int v = ws.versionIndex;
     // The pairs whose spans may differ from those of the pair to their
     // right: near the columns of any pattern the spans depend on.
     uint64_t edges[kPlaneWords] = {};
@@ -212,37 +313,12 @@ void placeModel2(QrWorkspace &ws) {
     const uint8_t *centres = kAlignmentCentres[v];
     for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
         flagEdges(edges, centres[j] - 2, centres[j] + 2);
-    for (int right = n - 1; right >= 1; right -= 2) {
-        if (right == 6) right = 5;
-        const int left = right - 1;
-        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
-        // Spans afresh for the first pair, the pair past the timing column
-        // and the flagged pairs.
-        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
-            model2Spans(v, n, left, spans);
-        if (upward) {
-            int row = n - 1;
-            for (int k = spans.count - 1; k >= 0; --k) {
-                placeRowsUp(pair.rows, row, row - spans.last[k], codewords, position);
-                if (spans.checked[k])
-                    placeCheckedRows(ws, pair, spans.last[k], -1,
-                                     spans.last[k] - spans.first[k] + 1, codewords, position);
-                row = spans.first[k] - 1;
-            }
-            placeRowsUp(pair.rows, row, row + 1, codewords, position);
-        } else {
-            int row = 0;
-            for (int k = 0; k < spans.count; ++k) {
-                placeRowsDown(pair.rows, row, spans.first[k] - row, codewords, position);
-                if (spans.checked[k])
-                    placeCheckedRows(ws, pair, spans.first[k], 1,
-                                     spans.last[k] - spans.first[k] + 1, codewords, position);
-                row = spans.last[k] + 1;
-            }
-            placeRowsDown(pair.rows, row, n - row, codewords, position);
-        }
-        upward = !upward;
+    if (n <= kLargestByRows) {
+        placeColumnPairs<true>(ws, edges);
+        return;
     }
+    clearPairColumns(ws, n);
+    placeColumnPairs<false>(ws, edges);
     mergePairColumns(ws, n);
 }
 
