@@ -216,26 +216,21 @@ void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int lengt
 }
 #endif
 
-// The remainders of `count` blocks of `length` codewords, one after another
-// in data; out takes ecCount codewords a block.
-void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out) {
 #ifdef BARSIZE_QR_SSE2
+// The remainders of `count` blocks of `length` codewords, one after another
+// in data, by whole rows; out takes ecCount codewords a block.
+void divideBlocksByWholeRows(const uint8_t *data, int length, int count, int ecCount,
+                             uint8_t *out) {
     static_assert(kWholeRowBytes == 32, "a whole row is two registers");
-    const bool whole = length <= kMaxBlockData && length >= 0 && ecCount >= 1 &&
-                       ecCount <= kMaxEcPerBlock && kWholeRemainderRows.start[ecCount] >= 0;
-    if (whole) {
-        const uint8_t *rows = kWholeRemainderRows.bytes + kWholeRemainderRows.start[ecCount];
-        for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
-            divideBlocksByWholeRows<4>(rows, data, length, ecCount, out);
-        if (count == 3) divideBlocksByWholeRows<3>(rows, data, length, ecCount, out);
-        if (count == 2) divideBlocksByWholeRows<2>(rows, data, length, ecCount, out);
-        if (count == 1) divideBlocksByWholeRows<1>(rows, data, length, ecCount, out);
-        return;
-    }
-#endif
-    for (int b = 0; b < count; ++b)
-        computeBlockRemainder(data + b * length, length, ecCount, out + b * ecCount);
+    if (length > kMaxBlockData || length < 0) return;
+    const uint8_t *rows = kWholeRemainderRows.bytes + kWholeRemainderRows.start[ecCount];
+    for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
+        divideBlocksByWholeRows<4>(rows, data, length, ecCount, out);
+    if (count == 3) divideBlocksByWholeRows<3>(rows, data, length, ecCount, out);
+    if (count == 2) divideBlocksByWholeRows<2>(rows, data, length, ecCount, out);
+    if (count == 1) divideBlocksByWholeRows<1>(rows, data, length, ecCount, out);
 }
+#endif
 
 }  // namespace
 
@@ -268,13 +263,20 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
-    // The short blocks, then the long ones.
-    for (int b = 0; b < l.blocks;) {
-        const int count = (b < l.shortBlocks ? l.shortBlocks : l.blocks) - b;
-        computeBlockRemainders(stream + blockStart(l, b), blockLength(l, b), count, l.ecPerBlock,
-                               stream + l.dataCodewords + b * l.ecPerBlock);
-        b += count;
-    }
+#ifdef BARSIZE_QR_SSE2
+    if (l.ecPerBlock >= 1 && l.ecPerBlock <= kMaxEcPerBlock &&
+        kWholeRemainderRows.start[l.ecPerBlock] >= 0) {
+        // The short blocks side by side, then the long ones.
+        uint8_t *ec = stream + l.dataCodewords;
+        divideBlocksByWholeRows(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
+        divideBlocksByWholeRows(stream + blockStart(l, l.shortBlocks), l.shortBlockData + 1,
+                                l.blocks - l.shortBlocks, l.ecPerBlock,
+                                ec + l.shortBlocks * l.ecPerBlock);
+    } else
+#endif
+        for (int b = 0; b < l.blocks; ++b)
+            computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
+                                  stream + l.dataCodewords + b * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }
