@@ -117,6 +117,16 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
     int i = 0;
     switch (s.mode) {
         case Numeric:
+            flushBytes(ws, w);
+            // Four groups of three digits, 40 bits, a write of eight bytes;
+            // the writer moves on by 5 bytes a step.
+            if (w.bytes + 5 * (n / 12) + 8 <= kStreamBytes) {
+                for (; i + 12 <= n; i += 12) {
+                    const uint64_t first = digitGroup(t + i) << 10 | digitGroup(t + i + 3);
+                    const uint64_t second = digitGroup(t + i + 6) << 10 | digitGroup(t + i + 9);
+                    putWideBits(ws.dataStream, w, first << 20 | second, 40);
+                }
+            }
             // Two groups of three digits at a time.
             for (; i + 6 <= n; i += 6)
                 putBits(ws, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
