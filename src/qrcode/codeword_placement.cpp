@@ -18,7 +18,7 @@ struct ColumnPair {
     int word;
     int shift;  // the left module's bit is 63 - shift
     bool straddles;
-    uint64_t *rows;
+    uint64_t *rows;  // its first word in pairColumns
 };
 
 // The next 57 or more codeword bits from bit `position` on, the first in bit 63.
@@ -196,9 +196,7 @@ int alignmentColumn(const uint8_t *centres, int left) {
     return -1;
 }
 
-// Flags the left columns of the pairs that meet columns from to to other
-// than the pair two columns to their right does.
-// Columns first to first + 2 (the ones from 0 on; first + 2 is below 190).
+// Flags columns first to first + 2 (the ones from 0 on; first + 2 is below 190).
 inline void flagThree(uint64_t *flags, int first) {
     uint64_t three = 7;
     if (first < 0) {
@@ -210,6 +208,8 @@ inline void flagThree(uint64_t *flags, int first) {
     if (shift > 61) flags[(first >> 6) + 1] |= three >> (64 - shift);
 }
 
+// Flags the left columns of the pairs that meet columns from to to other
+// than the pair two columns to their right does.
 void flagEdges(uint64_t *flags, int from, int to) {
     flagThree(flags, from - 3);
     flagThree(flags, to - 2);

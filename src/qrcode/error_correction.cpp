@@ -214,9 +214,7 @@ void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int lengt
         std::memcpy(out + g * ecCount, remainder, static_cast<size_t>(ecCount));
     }
 }
-#endif
 
-#ifdef BARSIZE_QR_SSE2
 // The remainders of `count` blocks of `length` codewords, one after another
 // in data, by whole rows; out takes ecCount codewords a block.
 void divideBlocksByWholeRows(const uint8_t *data, int length, int count, int ecCount,

@@ -87,10 +87,11 @@ struct QrWorkspace {
     uint64_t dataAreaPlane[kMaxModules][kPlaneWords];  // 1 = data module
 
     // Model 2's codeword bits by column pair, before they join the rows:
-    // word w of pair p holds rows 32w to 32w + 31, two bits a row from bit
+    // word w of a pair holds rows 32w to 32w + 31, two bits a row from bit
     // 63 on, the left module's first. Pair p is columns 2p and 2p + 1 left
-    // of the timing column, 2p - 1 and 2p right of it. The row past the
-    // last takes what a run moves past its last word (nothing).
+    // of the timing column, 2p - 1 and 2p right of it; pair_columns.h
+    // tells which column of words is whose. The row past the last takes
+    // what a run moves past its last word (nothing).
     uint64_t pairColumns[kPairWords + 1][kPairStride];
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
