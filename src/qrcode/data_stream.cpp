@@ -109,6 +109,9 @@ int alphanumericValue(uint8_t c) {
     }
 }
 
+// The shortest numeric data worth emptying the writer for its wide writes.
+constexpr int kWideDigits = 36;
+
 void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
     // A copy the loops keep in registers.
     BitWriter w = writer;
@@ -117,14 +120,16 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
     int i = 0;
     switch (s.mode) {
         case Numeric:
-            flushBytes(ws, w);
-            // Four groups of three digits, 40 bits, a write of eight bytes;
-            // the writer moves on by 5 bytes a step.
-            if (w.bytes + 5 * (n / 12) + 8 <= kStreamBytes) {
-                for (; i + 12 <= n; i += 12) {
-                    const uint64_t first = digitGroup(t + i) << 10 | digitGroup(t + i + 3);
-                    const uint64_t second = digitGroup(t + i + 6) << 10 | digitGroup(t + i + 9);
-                    putWideBits(ws.dataStream, w, first << 20 | second, 40);
+            // Long runs four groups of three digits, 40 bits, a write of
+            // eight bytes; the writer moves on by 5 bytes a step.
+            if (n >= kWideDigits) {
+                flushBytes(ws, w);
+                if (w.bytes + 5 * (n / 12) + 8 <= kStreamBytes) {
+                    for (; i + 12 <= n; i += 12) {
+                        const uint64_t first = digitGroup(t + i) << 10 | digitGroup(t + i + 3);
+                        const uint64_t second = digitGroup(t + i + 6) << 10 | digitGroup(t + i + 9);
+                        putWideBits(ws.dataStream, w, first << 20 | second, 40);
+                    }
                 }
             }
             // Two groups of three digits at a time.
