@@ -120,20 +120,22 @@ constexpr int bitsOf(const uint64_t *offsets, QrMode mode, int length) {
                             kScaleBits);
 }
 
-constexpr bool costsAreSegmentBits() {
-    for (int group = 0; group < 3; ++group) {
-        for (int mode = Numeric; mode <= EndOfData; ++mode) {
-            const QrMode m = static_cast<QrMode>(mode);
-            for (int length = 0; length <= kMaxInputBytes; length += (m == Kanji ? 2 : 1)) {
-                if (m == EndOfData && length > 0) break;
-                if (bitsOf(kOffsets.of[group], m, length) != segmentBits(m, length, group))
-                    return false;
-            }
+// One count group per check: each stays well inside the compilers' limits
+// on the work of one constant evaluation (clang's is about a million steps).
+constexpr bool costsAreSegmentBits(int group) {
+    for (int mode = Numeric; mode <= EndOfData; ++mode) {
+        const QrMode m = static_cast<QrMode>(mode);
+        for (int length = 0; length <= kMaxInputBytes; length += (m == Kanji ? 2 : 1)) {
+            if (m == EndOfData && length > 0) break;
+            if (bitsOf(kOffsets.of[group], m, length) != segmentBits(m, length, group))
+                return false;
         }
     }
     return true;
 }
-static_assert(costsAreSegmentBits(), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(0), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(1), "the cost table counts the bits segmentBits counts");
+static_assert(costsAreSegmentBits(2), "the cost table counts the bits segmentBits counts");
 
 // The mode two segments take when joined, as a table.
 struct MergeTable {
@@ -245,6 +247,33 @@ inline int runEnd(const uint8_t *in, int position, int count, QrMode mode) {
     return static_cast<int>(p - in);
 }
 
+// From a run of bytes at runStart that byte segment A will take in, the
+// runs of digits or alphanumerics that the next change of class would join
+// to A, each with the bytes before it: A takes them now and the run of
+// bytes after them starts anew. Returns where the last run of bytes ends.
+int joinShortRuns(const uint8_t *in, int count, const uint64_t *costs, int byteHeader, Pending &a,
+                  int &runStart) {
+    int p = runStart;
+    for (;;) {
+        p = runEnd(in, p, count, Byte);
+        if (p >= count) return p;
+        const QrMode k = classAt(in, p, count);
+        if (k == Byte) {  // a lead byte without its trail byte
+            ++p;
+            continue;
+        }
+        if (k == Kanji) return p;
+        const int q = runEnd(in, p + 1, count, k);
+        if (q >= count || classAt(in, q, count) != Byte ||
+            8 * (q - p) > byteHeader + bitsOf(costs, k, q - p))
+            return p;
+        a.length += q - runStart;
+        a.bits += 8 * (q - runStart);
+        runStart = q;
+        p = q;
+    }
+}
+
 // One scan over the input with the count indicator widths of group into
 // ws.segmentList; returns the number of bytes left unread at the segment
 // limit. widerAgree tells whether a scan with wider count indicators would
@@ -302,6 +331,17 @@ int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
             if (mode == EndOfData) break;
             runMode = mode;
             runStart = position;
+            // B, digits or alphanumerics between bytes, joins byte segment
+            // A when this run of bytes ends (byteTakesInB): at once, and
+            // the like runs after it with their bytes (text's spaces).
+            if (held == 2 && mode == Byte && a.mode == Byte &&
+                (b.mode == Numeric || b.mode == Alphanumeric) && out.count < kSegmentLimit &&
+                8 * b.length <= byteHeader + b.bits) {
+                a = Pending{Byte, a.length + b.length, a.bits + 8 * b.length};
+                held = 1;
+                position = joinShortRuns(in, count, costs, byteHeader, a, runStart);
+                continue;
+            }
         }
         position += bytesOf(mode);
         if (out.count >= kSegmentLimit) {

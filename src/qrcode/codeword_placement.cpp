@@ -2,6 +2,7 @@
 // Model 1's rectangular blocks of eight modules.
 #include "qrcode/codeword_placement.h"
 #include "qrcode/error_correction.h"
+#include "qrcode/pair_columns.h"
 #include "qrcode/word_bytes.h"
 
 #include <cstddef>
@@ -11,64 +12,94 @@ namespace barsize::qrcode {
 namespace {
 
 // In each row of a column pair the right module takes the first codeword
-// bit, the left the second. A column pair: the word and bit of its left
-// module; a pair whose modules lie in two words straddles.
+// bit, the left the second. A column pair: where its modules are in the
+// data area's rows, and its column of two-bit rows in pairColumns.
 struct ColumnPair {
     int word;
     int shift;  // the left module's bit is 63 - shift
     bool straddles;
-    uint64_t mask;  // the pair's two bits in its word (unless it straddles)
-    int turn;       // the left rotation that takes bits 63 and 62 there
+    uint64_t *rows;  // its first word in pairColumns
 };
-
-inline ColumnPair columnPair(int left) {
-    const int shift = left & 63;
-    return ColumnPair{left >> 6, shift, shift == 63, uint64_t{3} << ((62 - shift) & 63),
-                      (64 - shift) & 63};
-}
 
 // The next 57 or more codeword bits from bit `position` on, the first in bit 63.
 inline uint64_t bitsFrom(const uint8_t *codewords, int position) {
     return loadBigEndian(codewords + (position >> 3)) << (position & 7);
 }
 
-// ORs two modules, the left one in bit 1 of `modules`, into a row.
-inline void orPair(uint64_t *row, const ColumnPair &pair, unsigned modules) {
-    if (pair.straddles) {
-        row[pair.word] |= modules >> 1;
-        row[pair.word + 1] |= uint64_t{modules & 1u} << 63;
-    } else {
-        row[pair.word] |= uint64_t{modules} << (62 - pair.shift);
+inline uint64_t swapBits(uint64_t x, uint64_t mask, int k) {
+    return ((x >> k) & mask) | ((x & mask) << k);
+}
+
+// Each two bits turned round: codeword order (right module first) becomes
+// module order.
+inline uint64_t swapPairs(uint64_t x) { return swapBits(x, 0x5555555555555555ull, 1); }
+
+inline uint64_t reverseBits(uint64_t x) {
+#if defined(__GNUC__)
+    x = __builtin_bswap64(x);
+#else
+    x = swapBits(x, 0x00000000FFFFFFFFull, 32);
+    x = swapBits(x, 0x0000FFFF0000FFFFull, 16);
+    x = swapBits(x, 0x00FF00FF00FF00FFull, 8);
+#endif
+    x = swapBits(x, 0x0F0F0F0F0F0F0F0Full, 4);
+    x = swapBits(x, 0x3333333333333333ull, 2);
+    return swapBits(x, 0x5555555555555555ull, 1);
+}
+
+// The most rows one read of the codewords fills.
+constexpr int kRowsPerRead = 28;
+
+// count rows from `row` on, downward, where both modules are data modules:
+// the codeword bits as they come, two a row.
+inline void placeRowsDown(uint64_t *pair, int row, int count, const uint8_t *codewords,
+                          int &position) {
+    while (count > 0) {
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
+        const int unused = 64 - 2 * rows;
+        const uint64_t bits = swapPairs(bitsFrom(codewords, position)) >> unused << unused;
+        orPairRows(pair, row, bits);
+        position += 2 * rows;
+        row += rows;
+        count -= rows;
     }
 }
 
-inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k) & 63)); }
-
-// count rows from `word` on (kStep words a row) where both modules are data
-// modules: two codeword bits a row, up to 28 rows from one read of the
-// codewords.
-template <std::ptrdiff_t kStep>
-inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
-                          const uint8_t *codewords, int &position) {
-    constexpr uint64_t kRightBits = 0x5555555555555555ull;
+// The same upward from `row`: the bits reversed put the last row first.
+inline void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codewords,
+                        int &position) {
     while (count > 0) {
-        const int rows = count < 28 ? count : 28;
-        uint64_t bits = bitsFrom(codewords, position);
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
+        const uint64_t bits = reverseBits(bitsFrom(codewords, position)) << (64 - 2 * rows);
+        row -= rows;
+        orPairRows(pair, row + 1, bits);
         position += 2 * rows;
         count -= rows;
-        // Each row's two bits with the left module's (the second) in front.
-        bits = ((bits >> 1) & kRightBits) | ((bits & kRightBits) << 1);
-        if (pair.straddles) {
-            for (int i = 0; i < rows; ++i, word += kStep, bits <<= 2) {
-                word[0] |= bits >> 63;
-                word[1] |= (bits << 1) & (uint64_t{1} << 63);
-            }
-            continue;
-        }
+    }
+}
+
+// Symbols of up to 25 modules a side (versions 1 and 2) take their codeword
+// bits straight into the rows, where all their columns are in the first
+// word: for them the transposition costs more than it saves.
+constexpr int kLargestByRows = 25;
+static_assert(kLargestByRows <= 64, "a small symbol's row is one word");
+
+inline uint64_t rotateLeft(uint64_t x, int k) { return (x << k) | (x >> ((64 - k) & 63)); }
+
+// The same for a small symbol: count rows from `word` on (kStep words a
+// row) of the pair whose left column is `left`.
+template <std::ptrdiff_t kStep>
+inline void placeRowsOfSmall(uint64_t *word, int left, int count, const uint8_t *codewords,
+                             int &position) {
+    const uint64_t mask = uint64_t{3} << (62 - left);
+    const int turn = (64 - left) & 63;
+    while (count > 0) {
+        const int rows = count < kRowsPerRead ? count : kRowsPerRead;
         // The row's two bits turned round to the pair's place: a row's
         // rotation moves the next row's bits there.
-        const uint64_t mask = pair.mask;
-        bits = rotateLeft(bits, pair.turn);
+        uint64_t bits = rotateLeft(swapPairs(bitsFrom(codewords, position)), turn);
+        position += 2 * rows;
+        count -= rows;
         for (int quads = rows >> 2; quads > 0; --quads, word += 4 * kStep) {
             word[0] |= bits & mask;
             word[kStep] |= rotateLeft(bits, 2) & mask;
@@ -83,15 +114,6 @@ inline void placeFreeRows(uint64_t *word, const ColumnPair &pair, int count,
     }
 }
 
-// count rows from row on, step delta.
-inline void placeFreeRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                          const uint8_t *codewords, int &position) {
-    if (count <= 0) return;
-    uint64_t *word = &ws.darkPlane[row][pair.word];
-    if (delta > 0) placeFreeRows<kPlaneWords>(word, pair, count, codewords, position);
-    else placeFreeRows<-kPlaneWords>(word, pair, count, codewords, position);
-}
-
 // For a pair of modules in one row: index (free << 2) | next, where free has
 // bit 1 for the left module free and bit 0 for the right one, and next holds
 // the next two codeword bits (the first in bit 1). Bits 0-1 of the entry are
@@ -104,8 +126,8 @@ constexpr uint8_t kPairStep[16] = {
 };
 
 // count rows from row on where either module may be a function module.
-void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delta, int count,
-                      const uint8_t *codewords, int &position) {
+void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, bool small, int row, int delta,
+                      int count, const uint8_t *codewords, int &position) {
     const ColumnPair p = pair;
     int at = position;
     for (int i = 0; i < count; ++i, row += delta) {
@@ -116,7 +138,9 @@ void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, int row, int delt
                 : static_cast<unsigned>(area[p.word] >> (62 - p.shift)) & 3u;
         const unsigned next = static_cast<unsigned>(bitsFrom(codewords, at) >> 62);
         const unsigned entry = kPairStep[(free << 2) | next];
-        orPair(ws.darkPlane[row], p, entry & 3u);
+        const int offset = 2 * row;
+        if (small) ws.darkPlane[row][0] |= uint64_t{entry & 3u} << (62 - p.shift);
+        else p.rows[(offset >> 6) * kPairStride] |= uint64_t{entry & 3u} << (62 - (offset & 63));
         at += static_cast<int>(entry >> 2);
     }
     position = at;
@@ -172,12 +196,23 @@ int alignmentColumn(const uint8_t *centres, int left) {
     return -1;
 }
 
+// Flags columns first to first + 2 (the ones from 0 on; first + 2 is below 190).
+inline void flagThree(uint64_t *flags, int first) {
+    uint64_t three = 7;
+    if (first < 0) {
+        three >>= -first;
+        first = 0;
+    }
+    const int shift = first & 63;
+    flags[first >> 6] |= three << shift;
+    if (shift > 61) flags[(first >> 6) + 1] |= three >> (64 - shift);
+}
+
 // Flags the left columns of the pairs that meet columns from to to other
 // than the pair two columns to their right does.
 void flagEdges(uint64_t *flags, int from, int to) {
-    const int near[6] = {from - 3, from - 2, from - 1, to - 2, to - 1, to};
-    for (int c : near)
-        if (c >= 0 && c < 64 * kPlaneWords) flags[c >> 6] |= uint64_t{1} << (c & 63);
+    flagThree(flags, from - 3);
+    flagThree(flags, to - 2);
 }
 
 // Model 2's function modules met by the pair (left, left + 1), in row order:
@@ -206,14 +241,66 @@ void model2Spans(int versionIndex, int n, int left, RowSpans &spans) {
     addArea(spans, left, n - 8, n - 1, 0, 8);
 }
 
-void placeModel2(QrWorkspace &ws) {
-    interleaveCodewords(ws);
+// The zigzag over the column pairs, from the right; kSmall: straight into
+// the rows (see kLargestByRows), else into pairColumns. edges flags the
+// pairs whose spans may differ from those of the pair to their right.
+template <bool kSmall>
+void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
     const uint8_t *codewords = ws.interleaved;
     int position = 0;
     bool upward = true;
     RowSpans spans;
+    for (int right = n - 1; right >= 1; right -= 2) {
+        if (right == 6) right = 5;
+        const int left = right - 1;
+        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
+        // Spans afresh for the first pair, the pair past the timing column
+        // and the flagged pairs.
+        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
+            model2Spans(v, n, left, spans);
+        const auto up = [&](int row, int count) {
+            if (!kSmall) placeRowsUp(pair.rows, row, count, codewords, position);
+            else if (count > 0)
+                placeRowsOfSmall<-kPlaneWords>(&ws.darkPlane[row][0], left, count, codewords,
+                                               position);
+        };
+        const auto down = [&](int row, int count) {
+            if (!kSmall) placeRowsDown(pair.rows, row, count, codewords, position);
+            else if (count > 0)
+                placeRowsOfSmall<kPlaneWords>(&ws.darkPlane[row][0], left, count, codewords,
+                                              position);
+        };
+        if (upward) {
+            int row = n - 1;
+            for (int k = spans.count - 1; k >= 0; --k) {
+                up(row, row - spans.last[k]);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, kSmall, spans.last[k], -1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.first[k] - 1;
+            }
+            up(row, row + 1);
+        } else {
+            int row = 0;
+            for (int k = 0; k < spans.count; ++k) {
+                down(row, spans.first[k] - row);
+                if (spans.checked[k])
+                    placeCheckedRows(ws, pair, kSmall, spans.first[k], 1,
+                                     spans.last[k] - spans.first[k] + 1, codewords, position);
+                row = spans.last[k] + 1;
+            }
+            down(row, n - row);
+        }
+        upward = !upward;
+    }
+}
+
+void placeModel2(QrWorkspace &ws) {
+    interleaveCodewords(ws);
+    const int n = ws.moduleCount;
+    const int v = ws.versionIndex;
     // The pairs whose spans may differ from those of the pair to their
     // right: near the columns of any pattern the spans depend on.
     uint64_t edges[kPlaneWords] = {};
@@ -226,37 +313,13 @@ void placeModel2(QrWorkspace &ws) {
     const uint8_t *centres = kAlignmentCentres[v];
     for (int j = 0; j < kMaxAlignmentCentres && centres[j] != 0; ++j)
         flagEdges(edges, centres[j] - 2, centres[j] + 2);
-    for (int right = n - 1; right >= 1; right -= 2) {
-        if (right == 6) right = 5;
-        const int left = right - 1;
-        const ColumnPair pair = columnPair(left);
-        // Spans afresh for the first pair, the pair past the timing column
-        // and the flagged pairs.
-        if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
-            model2Spans(v, n, left, spans);
-        if (upward) {
-            int row = n - 1;
-            for (int k = spans.count - 1; k >= 0; --k) {
-                placeFreeRows(ws, pair, row, -1, row - spans.last[k], codewords, position);
-                if (spans.checked[k])
-                    placeCheckedRows(ws, pair, spans.last[k], -1,
-                                     spans.last[k] - spans.first[k] + 1, codewords, position);
-                row = spans.first[k] - 1;
-            }
-            placeFreeRows(ws, pair, row, -1, row + 1, codewords, position);
-        } else {
-            int row = 0;
-            for (int k = 0; k < spans.count; ++k) {
-                placeFreeRows(ws, pair, row, 1, spans.first[k] - row, codewords, position);
-                if (spans.checked[k])
-                    placeCheckedRows(ws, pair, spans.first[k], 1,
-                                     spans.last[k] - spans.first[k] + 1, codewords, position);
-                row = spans.last[k] + 1;
-            }
-            placeFreeRows(ws, pair, row, 1, n - row, codewords, position);
-        }
-        upward = !upward;
+    if (n <= kLargestByRows) {
+        placeColumnPairs<true>(ws, edges);
+        return;
     }
+    clearPairColumns(ws, n);
+    placeColumnPairs<false>(ws, edges);
+    mergePairColumns(ws, n);
 }
 
 void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword,

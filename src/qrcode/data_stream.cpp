@@ -55,10 +55,42 @@ inline uint32_t digitGroup(const uint8_t *t) {
     return static_cast<uint32_t>((t[0] - '0') * 100 + (t[1] - '0') * 10 + (t[2] - '0'));
 }
 
+// A Kanji character's value is (lead - 0x81 or 0xC1) * 0xC0 + trail - 0x40
+// in 13 bits: the lead byte's part, with the trail's - 0x40, by table.
+struct KanjiLeads {
+    uint16_t of[256];
+};
+
+constexpr KanjiLeads makeKanjiLeads() {
+    KanjiLeads t{};
+    for (int c = 0; c < 256; ++c) {
+        const int lead = c < 0xA0 ? c - 0x81 : c - 0xC1;
+        t.of[c] = static_cast<uint16_t>((lead * 0xC0 - 0x40) & 0xFFFF);
+    }
+    return t;
+}
+
+constexpr KanjiLeads kKanjiLeads = makeKanjiLeads();
+
 // A Kanji character's two bytes as its 13-bit value.
 inline uint32_t kanjiValue(const uint8_t *t) {
-    const int lead = t[0] < 0xA0 ? t[0] - 0x81 : t[0] - 0xC1;
-    return static_cast<uint32_t>(lead * 0xC0 + (t[1] - 0x40)) & 0x1FFF;
+    return (uint32_t{kKanjiLeads.of[t[0]]} + t[1]) & 0x1FFF;
+}
+
+// Four Kanji characters as 52 bits.
+inline uint64_t fourKanji(const uint8_t *t) {
+    const uint64_t first = kanjiValue(t) << 13 | kanjiValue(t + 2);
+    return first << 26 | (kanjiValue(t + 4) << 13 | kanjiValue(t + 6));
+}
+
+// Writes `count` bits of `bits` behind the pending bits, which are fewer than
+// eight: eight bytes go out and the writer moves on by the whole ones.
+inline void putWideBits(uint8_t *stream, BitWriter &w, uint64_t bits, int count) {
+    w.accumulator = (w.accumulator << count) | bits;
+    w.pendingBits += count;
+    storeBigEndian(stream + w.bytes, w.accumulator << (64 - w.pendingBits));
+    w.bytes += w.pendingBits >> 3;
+    w.pendingBits &= 7;
 }
 
 int alphanumericValue(uint8_t c) {
@@ -77,6 +109,9 @@ int alphanumericValue(uint8_t c) {
     }
 }
 
+// The shortest numeric data worth emptying the writer for its wide writes.
+constexpr int kWideDigits = 36;
+
 void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
     // A copy the loops keep in registers.
     BitWriter w = writer;
@@ -85,6 +120,18 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
     int i = 0;
     switch (s.mode) {
         case Numeric:
+            // Long runs four groups of three digits, 40 bits, a write of
+            // eight bytes; the writer moves on by 5 bytes a step.
+            if (n >= kWideDigits) {
+                flushBytes(ws, w);
+                if (w.bytes + 5 * (n / 12) + 8 <= kStreamBytes) {
+                    for (; i + 12 <= n; i += 12) {
+                        const uint64_t first = digitGroup(t + i) << 10 | digitGroup(t + i + 3);
+                        const uint64_t second = digitGroup(t + i + 6) << 10 | digitGroup(t + i + 9);
+                        putWideBits(ws.dataStream, w, first << 20 | second, 40);
+                    }
+                }
+            }
             // Two groups of three digits at a time.
             for (; i + 6 <= n; i += 6)
                 putBits(ws, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
@@ -117,6 +164,11 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
             for (; i < n; ++i) putBits(ws, w, t[i], 8);
             break;
         case Kanji:
+            flushBytes(ws, w);
+            // 52 bits and fewer than eight waiting fit the accumulator;
+            // 8 input bytes make at most 7 output bytes.
+            if (w.bytes + n + 8 <= kStreamBytes)
+                for (; i + 8 <= n; i += 8) putWideBits(ws.dataStream, w, fourKanji(t + i), 52);
             for (; i + 4 <= n; i += 4)
                 putBits(ws, w, kanjiValue(t + i) << 13 | kanjiValue(t + i + 2), 26);
             for (; i + 2 <= n; i += 2) putBits(ws, w, kanjiValue(t + i), 13);

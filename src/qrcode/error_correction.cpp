@@ -7,6 +7,7 @@
 
 #include "qrcode/galois_field.h"
 #include "qrcode/qr_workspace.h"
+#include "qrcode/vector_support.h"
 
 namespace barsize::qrcode {
 
@@ -93,7 +94,7 @@ constexpr int kWholeRowBytes = 8 * kWholeRowWords;
 
 struct WholeRemainderRows {
     int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
-    uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
+    alignas(16) uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
 };
 
 constexpr WholeRemainderRows makeWholeRemainderRows() {
@@ -182,6 +183,53 @@ void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
+#ifdef BARSIZE_QR_SSE2
+// The same division for G blocks of `length` codewords side by side (data
+// and out stride `length` and ecCount), each remainder held in two
+// registers: the blocks' steps do not wait for one another.
+template <int G>
+void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+                             uint8_t *out) {
+    __m128i low[G], high[G];
+    BARSIZE_UNROLLED
+    for (int g = 0; g < G; ++g) low[g] = high[g] = _mm_setzero_si128();
+    for (int i = 0; i < length; ++i) {
+        BARSIZE_UNROLLED
+        for (int g = 0; g < G; ++g) {
+            // The factor is the next codeword plus the remainder's first byte.
+            const unsigned factor =
+                (data[g * length + i] ^ static_cast<unsigned>(_mm_cvtsi128_si32(low[g]))) & 0xFFu;
+            const __m128i *row = reinterpret_cast<const __m128i *>(rows + factor * kWholeRowBytes);
+            low[g] = _mm_or_si128(_mm_srli_si128(low[g], 1), _mm_slli_si128(high[g], 15));
+            high[g] = _mm_srli_si128(high[g], 1);
+            low[g] = _mm_xor_si128(low[g], _mm_load_si128(row));
+            high[g] = _mm_xor_si128(high[g], _mm_load_si128(row + 1));
+        }
+    }
+    BARSIZE_UNROLLED
+    for (int g = 0; g < G; ++g) {
+        alignas(16) uint8_t remainder[kWholeRowBytes];
+        _mm_store_si128(reinterpret_cast<__m128i *>(remainder), low[g]);
+        _mm_store_si128(reinterpret_cast<__m128i *>(remainder + 16), high[g]);
+        std::memcpy(out + g * ecCount, remainder, static_cast<size_t>(ecCount));
+    }
+}
+
+// The remainders of `count` blocks of `length` codewords, one after another
+// in data, by whole rows; out takes ecCount codewords a block.
+void divideBlocksByWholeRows(const uint8_t *data, int length, int count, int ecCount,
+                             uint8_t *out) {
+    static_assert(kWholeRowBytes == 32, "a whole row is two registers");
+    if (length > kMaxBlockData || length < 0) return;
+    const uint8_t *rows = kWholeRemainderRows.bytes + kWholeRemainderRows.start[ecCount];
+    for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
+        divideBlocksByWholeRows<4>(rows, data, length, ecCount, out);
+    if (count == 3) divideBlocksByWholeRows<3>(rows, data, length, ecCount, out);
+    if (count == 2) divideBlocksByWholeRows<2>(rows, data, length, ecCount, out);
+    if (count == 1) divideBlocksByWholeRows<1>(rows, data, length, ecCount, out);
+}
+#endif
+
 }  // namespace
 
 void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
@@ -213,9 +261,20 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
-    for (int b = 0; b < l.blocks; ++b)
-        computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
-                              stream + l.dataCodewords + b * l.ecPerBlock);
+#ifdef BARSIZE_QR_SSE2
+    if (l.ecPerBlock >= 1 && l.ecPerBlock <= kMaxEcPerBlock &&
+        kWholeRemainderRows.start[l.ecPerBlock] >= 0) {
+        // The short blocks side by side, then the long ones.
+        uint8_t *ec = stream + l.dataCodewords;
+        divideBlocksByWholeRows(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
+        divideBlocksByWholeRows(stream + blockStart(l, l.shortBlocks), l.shortBlockData + 1,
+                                l.blocks - l.shortBlocks, l.ecPerBlock,
+                                ec + l.shortBlocks * l.ecPerBlock);
+    } else
+#endif
+        for (int b = 0; b < l.blocks; ++b)
+            computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
+                                  stream + l.dataCodewords + b * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }

@@ -29,8 +29,13 @@ constexpr int kMaxModules = 177;                 // version 40
 constexpr int kPlaneWords = 3;                   // 192 modules per plane row
 constexpr int kRasterRowBytes = 80;
 constexpr int kStreamBytes = 3808;
-constexpr int kMaxCodewords = 3706;    // Model 2 version 40
-constexpr int kMaxModel1Blocks = 640;  // placement blocks of Model 1 version 14, with room
+constexpr int kMaxCodewords = 3706;          // Model 2 version 40
+constexpr int kMaxModel1Blocks = 640;        // placement blocks of Model 1 version 14, with room
+constexpr int kPairBlock = 32;               // column pairs and rows of one block of pairColumns
+constexpr int kPairStride = 3 * kPairBlock;  // column pairs of a pairColumns row of words
+constexpr int kPairWords = 6;                // words of a column pair: two bits a row, 192 rows
+static_assert(kPairStride >= (kMaxModules + 1) / 2, "a pair for every left column");
+static_assert(kPairWords * kPairBlock >= kMaxModules, "a pair's words hold a version 40 column");
 static_assert(kPlaneWords * 64 >= kMaxModules, "a plane row holds a version 40 row");
 static_assert(kRasterRowBytes * 8 >= kMaxModules, "a raster row holds a version 40 row");
 static_assert(kStreamBytes >= kMaxCodewords, "the stream holds every codeword of version 40");
@@ -80,6 +85,14 @@ struct QrWorkspace {
     // most significant, as in the raster).
     uint64_t darkPlane[kMaxModules][kPlaneWords];      // dark modules, before the mask
     uint64_t dataAreaPlane[kMaxModules][kPlaneWords];  // 1 = data module
+
+    // Model 2's codeword bits by column pair, before they join the rows:
+    // word w of a pair holds rows 32w to 32w + 31, two bits a row from bit
+    // 63 on, the left module's first. Pair p is columns 2p and 2p + 1 left
+    // of the timing column, 2p - 1 and 2p right of it; pair_columns.h
+    // tells which column of words is whose. The row past the last takes
+    // what a run moves past its last word (nothing).
+    uint64_t pairColumns[kPairWords + 1][kPairStride];
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
 

@@ -64,6 +64,15 @@ TEST(QrAnalysis, SegmentsAndVersionEstimate) {
         {"a1ABCDEFGH", "B1 A9", 0},
         {"a1A12", "B5", 0},
         {"abcdefgh12345678ABCDEFGH", "B8 N8 A8", 1},
+        // Short runs of digits or alphanumerics between bytes join them.
+        {"the quick brown fox 12 jumps", "B28", 1},
+        {"ab cd 1234567 ef", "B16", 0},
+        {"ab cd 123456789012 ef", "B6 N12 B3", 0},
+        {"ab cd ABCDEFGHIJKLMN ef", "B5 A16 B2", 1},
+        {"ab c\x82\xA0"
+         "d",
+         "B7", 0},
+        {"ab \x82 cd 1", "B9", 0},
         {"\x82\xA0\x82\xA2\x82\xA4\x82\xA6", "K8", 0},
         {"\x82\xA0\x82\xA2"
          "A",
