@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/word_bytes.h"
+
 namespace barsize::common {
 
 // Bits of a byte from dot `bit` (0 = leftmost) for `take` dots.
@@ -27,15 +29,7 @@ inline void darkenDots(uint8_t *row, uint32_t start, uint32_t end) {
 inline void orDotWord(uint8_t *row, uint32_t x, uint64_t dots) {
     const uint64_t shifted = dots >> (x & 7);
     uint8_t *out = row + (x >> 3);
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // The eight bytes as one word, most significant byte first in memory.
-    uint64_t word;
-    std::memcpy(&word, out, 8);
-    word |= __builtin_bswap64(shifted);
-    std::memcpy(out, &word, 8);
-#else
-    for (int k = 0; k < 8; ++k) out[k] = static_cast<uint8_t>(out[k] | (shifted >> (56 - 8 * k)));
-#endif
+    storeBigEndian(out, loadBigEndian(out) | shifted);
 }
 
 // Eight modules (a byte, first module in bit 7) drawn at w dots per module,

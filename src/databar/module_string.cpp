@@ -1,6 +1,8 @@
 // Rows as strings of modules and their widening to pixels.
 #include "databar/module_string.h"
 
+#include "common/word_bytes.h"
+
 #include <cstring>
 
 namespace barsize::databar {
@@ -70,23 +72,6 @@ inline void setColumns(ModuleString &s, int32_t a, int32_t b, uint64_t pattern) 
 // Columns a..b-1 alternating from dark at a.
 inline void alternateColumns(ModuleString &s, int32_t a, int32_t b) {
     setColumns(s, a, b, a % 2 == 0 ? kEvenColumns : kOddColumns);
-}
-
-uint64_t byteSwap(uint64_t x) {
-#if defined(__GNUC__)
-    return __builtin_bswap64(x);
-#else
-    uint64_t r = 0;
-    for (int32_t k = 0; k < 8; ++k, x >>= 8) r = r << 8 | (x & 0xFF);
-    return r;
-#endif
-}
-
-uint64_t bitReverse(uint64_t x) {
-    x = byteSwap(x);
-    x = (x >> 4 & 0x0F0F0F0F0F0F0F0Full) | (x & 0x0F0F0F0F0F0F0F0Full) << 4;
-    x = (x >> 2 & 0x3333333333333333ull) | (x & 0x3333333333333333ull) << 2;
-    return (x >> 1 & kOddColumns) | (x & kOddColumns) << 1;
 }
 
 }  // namespace
@@ -258,7 +243,7 @@ void mirrorModules(ModuleString &s) {
     const int32_t words = wordsFor(s.modules);
     if (words == 0) return;
     uint64_t reversed[kModuleWords];
-    for (int32_t j = 0; j < words; ++j) reversed[j] = bitReverse(s.words[words - 1 - j]);
+    for (int32_t j = 0; j < words; ++j) reversed[j] = reverseBits64(s.words[words - 1 - j]);
     // The modules now end the last word: move them to the front.
     const int32_t shift = 64 * words - s.modules;
     for (int32_t j = 0; j < words; ++j) {
@@ -270,8 +255,7 @@ void mirrorModules(ModuleString &s) {
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
     if (module == 1) {
         for (int32_t j = 0; j < count; ++j, out += 8) {
-            const uint64_t swapped = byteSwap(words[j]);
-            std::memcpy(out, &swapped, 8);
+            storeBigEndian(out, words[j]);
         }
         return;
     }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "common/raster_bits.h"
+#include "common/word_bytes.h"
 #include "databar/engine.h"
 #include "databar/module_string.h"
 #include "databar/row_printer.h"
@@ -29,12 +30,7 @@ struct LineWriter {
 void storeWord(LineWriter &line, int32_t n) {
     EngineState &e = *line.engine;
     uint8_t bytes[8];
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    const uint64_t swapped = __builtin_bswap64(line.word);
-    std::memcpy(bytes, &swapped, 8);
-#else
-    for (int32_t k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>(line.word >> (56 - 8 * k));
-#endif
+    storeBigEndian(bytes, line.word);
     uint8_t *out = e.lineBuffer + line.stored;
     if (line.undercut) {
         uint8_t *under = e.undercutBuffer + line.stored;
@@ -92,17 +88,6 @@ struct PlainLine {
     uint64_t word;
     int64_t used;
 };
-
-inline void storeBigEndian(uint8_t *out, uint64_t word) {
-    uint8_t bytes[8];
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    const uint64_t swapped = __builtin_bswap64(word);
-    std::memcpy(bytes, &swapped, 8);
-#else
-    for (int32_t k = 0; k < 8; ++k) bytes[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
-#endif
-    std::memcpy(out, bytes, 8);
-}
 
 // Stores the full word and starts the next with the rest of a run of n
 // pixels (n >= 64 - used) of `fill` (all ones or zero).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/word_bytes.h"
 #include "databar/element_widths.h"
 #include "databar/expanded_symbol_tables.h"
 #include "databar/omni_tables.h"
@@ -159,25 +160,6 @@ struct CharacterSets {
     int32_t quotientAt;  // their places in the table
     int32_t remainderAt;
 };
-
-inline uint64_t swapBytes(uint64_t x) {
-#if defined(__GNUC__)
-    return __builtin_bswap64(x);
-#else
-    uint64_t r = 0;
-    for (int32_t k = 0; k < 8; ++k, x >>= 8) r = r << 8 | (x & 0xFF);
-    return r;
-#endif
-}
-
-// Stores the eight bytes of a word, byte 0 first.
-inline void storeBytes(uint8_t *out, uint64_t x) {
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    std::memcpy(out, &x, 8);
-#else
-    for (int32_t k = 0; k < 8; ++k) out[k] = static_cast<uint8_t>(x >> 8 * k);
-#endif
-}
 
 // The sets of `value` in groups first to first + count - 1 (the last group
 // taking whatever the others leave) of a table.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/raster_bits.h"
+#include "common/word_bytes.h"
 #include "pdf417/codeword_patterns.h"
 #include "pdf417/layout.h"
 #include "pdf417/raster_page.h"
@@ -30,15 +31,6 @@ struct LineWriter {
     uint32_t used;  // pending dots, below 64
 };
 
-void storeWord(uint8_t *out, uint64_t word) {
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    word = __builtin_bswap64(word);
-    std::memcpy(out, &word, 8);
-#else
-    for (int k = 0; k < 8; ++k) out[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
-#endif
-}
-
 // Appends n dots (1 to 64), the first in bit 63 of `dots`, the bits below
 // the last clear.
 inline void put(LineWriter &w, uint64_t dots, uint32_t n) {
@@ -48,7 +40,7 @@ inline void put(LineWriter &w, uint64_t dots, uint32_t n) {
         w.used = total;
         return;
     }
-    storeWord(w.out, w.word);
+    storeBigEndian(w.out, w.word);
     w.out += 8;
     w.word = w.used == 0 ? 0 : dots << (64 - w.used);
     w.used = total - 64;

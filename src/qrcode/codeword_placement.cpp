@@ -1,9 +1,9 @@
 // Codeword placement: Model 2's two-column zigzag over the data area, and
 // Model 1's rectangular blocks of eight modules.
 #include "qrcode/codeword_placement.h"
+#include "common/word_bytes.h"
 #include "qrcode/error_correction.h"
 #include "qrcode/pair_columns.h"
-#include "qrcode/word_bytes.h"
 
 #include <cstddef>
 
@@ -34,19 +34,6 @@ inline uint64_t swapBits(uint64_t x, uint64_t mask, int k) {
 // module order.
 inline uint64_t swapPairs(uint64_t x) { return swapBits(x, 0x5555555555555555ull, 1); }
 
-inline uint64_t reverseBits(uint64_t x) {
-#if defined(__GNUC__)
-    x = __builtin_bswap64(x);
-#else
-    x = swapBits(x, 0x00000000FFFFFFFFull, 32);
-    x = swapBits(x, 0x0000FFFF0000FFFFull, 16);
-    x = swapBits(x, 0x00FF00FF00FF00FFull, 8);
-#endif
-    x = swapBits(x, 0x0F0F0F0F0F0F0F0Full, 4);
-    x = swapBits(x, 0x3333333333333333ull, 2);
-    return swapBits(x, 0x5555555555555555ull, 1);
-}
-
 // The most rows one read of the codewords fills.
 constexpr int kRowsPerRead = 28;
 
@@ -70,7 +57,7 @@ inline void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codew
                         int &position) {
     while (count > 0) {
         const int rows = count < kRowsPerRead ? count : kRowsPerRead;
-        const uint64_t bits = reverseBits(bitsFrom(codewords, position)) << (64 - 2 * rows);
+        const uint64_t bits = reverseBits64(bitsFrom(codewords, position)) << (64 - 2 * rows);
         row -= rows;
         orPairRows(pair, row + 1, bits);
         position += 2 * rows;

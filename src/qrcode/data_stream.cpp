@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "qrcode/analyse_data.h"
-#include "qrcode/word_bytes.h"
+#include "common/word_bytes.h"
 
 namespace barsize::qrcode {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "qrcode/mask_and_raster.h"
-#include "qrcode/word_bytes.h"
+#include "common/word_bytes.h"
 
 namespace barsize::qrcode {
 
