@@ -61,7 +61,8 @@ bool allDigits(const uint8_t *data, int32_t count) {
     return true;
 }
 
-// Both passes of a job; on success the result record describes the raster.
+// The drawing pass of a job (it sizes the symbol as it draws); on success the
+// result record describes the raster.
 int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
     const int32_t status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
     if (status != 0) return status;
@@ -116,7 +117,7 @@ Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRe
     return Status::Ok;
 }
 
-// Both linear entries: the checks, then the sizing pass alone or both passes.
+// Both linear entries: the checks, then the sizing pass alone or the drawing pass.
 Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorkspace &ws, bool draw,
                         int32_t &width) {
     const int32_t length = data.length;

@@ -35,8 +35,8 @@ inline DataBarRequest makeRequest(uint32_t type, std::string_view data, int32_t 
     return r;
 }
 
-// Runs both passes the way the driver does: the sizing pass, then the
-// drawing pass into a raster of the size it asked for. Returns the failing
+// Runs the sizing pass (the width path), then the drawing pass into a raster
+// of the size it asked for, so the two can be held to each other. Returns the failing
 // pass's status or the drawing pass's; `sizing` gets the sizing status.
 inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster,
                              int32_t *sizing = nullptr) {
