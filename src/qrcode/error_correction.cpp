@@ -21,10 +21,6 @@ int blockStart(const QrBlockLayout &l, int b) {
                : l.shortBlocks * l.shortBlockData + (b - l.shortBlocks) * (l.shortBlockData + 1);
 }
 
-int blockLength(const QrBlockLayout &l, int b) {
-    return b < l.shortBlocks ? l.shortBlockData : l.shortBlockData + 1;
-}
-
 }  // namespace
 
 QrBlockLayout blockLayout(QrWorkspace &ws) {
@@ -184,12 +180,46 @@ void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int
 }
 
 #ifdef BARSIZE_QR_SSE2
-// The same division for G blocks of `length` codewords side by side (data
-// and out stride `length` and ecCount), each remainder held in two
-// registers: the blocks' steps do not wait for one another.
-template <int G>
-void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+// The generators below 26 codewords that the capacity tables use, for the
+// division in registers: their half-byte rows (as in RemainderRows) padded
+// to 32 bytes, two whole registers.
+constexpr uint8_t kRegisterDegrees[] = {7, 10, 13, 15, 16, 17, 18, 20, 22, 24};
+constexpr int kRegisterRowBytes = 32;
+
+struct RegisterRemainderRows {
+    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
+    alignas(16) uint8_t bytes[sizeof kRegisterDegrees * 32 * kRegisterRowBytes];
+};
+
+constexpr RegisterRemainderRows makeRegisterRemainderRows() {
+    RegisterRemainderRows t{};
+    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
+    int at = 0;
+    for (uint8_t degree : kRegisterDegrees) {
+        t.start[degree] = at;
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int row = 0; row < 32; ++row) {
+            const uint8_t factor = static_cast<uint8_t>(row < 16 ? row : (row - 16) << 4);
+            for (int j = 0; j < degree; ++j) t.bytes[at + j] = multiply(factor, g[j]);
+            at += kRegisterRowBytes;
+        }
+    }
+    return t;
+}
+
+constexpr RegisterRemainderRows kRegisterRemainderRows = makeRegisterRemainderRows();
+
+static_assert(kWholeRowBytes == 32 && kRegisterRowBytes == 32, "a row is two registers");
+
+// The division for G blocks of `length` codewords side by side (data and
+// out stride `length` and ecCount), each remainder held in R registers
+// (R = 1 up to 16 codewords): the blocks' steps do not wait for one
+// another. A step XORs the factor's whole row, or with kHalfBytes the rows
+// of its two half-bytes.
+template <int G, int R, bool kHalfBytes>
+void divideBlocksInRegisters(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
                              uint8_t *out) {
+    static_assert(R == 1 || R == 2, "a remainder of up to 32 codewords");
     __m128i low[G], high[G];
     BARSIZE_UNROLLED
     for (int g = 0; g < G; ++g) low[g] = high[g] = _mm_setzero_si128();
@@ -199,34 +229,63 @@ void divideBlocksByWholeRows(const uint8_t *rows, const uint8_t *data, int lengt
             // The factor is the next codeword plus the remainder's first byte.
             const unsigned factor =
                 (data[g * length + i] ^ static_cast<unsigned>(_mm_cvtsi128_si32(low[g]))) & 0xFFu;
-            const __m128i *row = reinterpret_cast<const __m128i *>(rows + factor * kWholeRowBytes);
-            low[g] = _mm_or_si128(_mm_srli_si128(low[g], 1), _mm_slli_si128(high[g], 15));
-            high[g] = _mm_srli_si128(high[g], 1);
+            const __m128i *row =
+                reinterpret_cast<const __m128i *>(rows + (kHalfBytes ? factor & 15u : factor) * 32);
+            low[g] = _mm_srli_si128(low[g], 1);
+            if (R == 2) {
+                low[g] = _mm_or_si128(low[g], _mm_slli_si128(high[g], 15));
+                high[g] = _mm_xor_si128(_mm_srli_si128(high[g], 1), _mm_load_si128(row + 1));
+            }
             low[g] = _mm_xor_si128(low[g], _mm_load_si128(row));
-            high[g] = _mm_xor_si128(high[g], _mm_load_si128(row + 1));
+            if (kHalfBytes) {
+                // Row 16 + h for high half-byte h: (h << 4) * 2 bytes past row 16.
+                const __m128i *second =
+                    reinterpret_cast<const __m128i *>(rows + 16 * 32 + (factor & 0xF0u) * 2);
+                low[g] = _mm_xor_si128(low[g], _mm_load_si128(second));
+                if (R == 2) high[g] = _mm_xor_si128(high[g], _mm_load_si128(second + 1));
+            }
         }
     }
     BARSIZE_UNROLLED
     for (int g = 0; g < G; ++g) {
-        alignas(16) uint8_t remainder[kWholeRowBytes];
+        alignas(16) uint8_t remainder[32];
         _mm_store_si128(reinterpret_cast<__m128i *>(remainder), low[g]);
         _mm_store_si128(reinterpret_cast<__m128i *>(remainder + 16), high[g]);
         std::memcpy(out + g * ecCount, remainder, static_cast<size_t>(ecCount));
     }
 }
 
-// The remainders of `count` blocks of `length` codewords, one after another
-// in data, by whole rows; out takes ecCount codewords a block.
-void divideBlocksByWholeRows(const uint8_t *data, int length, int count, int ecCount,
-                             uint8_t *out) {
-    static_assert(kWholeRowBytes == 32, "a whole row is two registers");
-    if (length > kMaxBlockData || length < 0) return;
-    const uint8_t *rows = kWholeRemainderRows.bytes + kWholeRemainderRows.start[ecCount];
+template <int R, bool kHalfBytes>
+void divideAllInRegisters(const uint8_t *rows, const uint8_t *data, int length, int count,
+                          int ecCount, uint8_t *out) {
     for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
-        divideBlocksByWholeRows<4>(rows, data, length, ecCount, out);
-    if (count == 3) divideBlocksByWholeRows<3>(rows, data, length, ecCount, out);
-    if (count == 2) divideBlocksByWholeRows<2>(rows, data, length, ecCount, out);
-    if (count == 1) divideBlocksByWholeRows<1>(rows, data, length, ecCount, out);
+        divideBlocksInRegisters<4, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 3) divideBlocksInRegisters<3, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 2) divideBlocksInRegisters<2, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 1) divideBlocksInRegisters<1, R, kHalfBytes>(rows, data, length, ecCount, out);
+}
+
+// Whether the division in registers has rows for a generator.
+bool dividesInRegisters(int ecCount) {
+    return ecCount >= 1 && ecCount <= kMaxEcPerBlock &&
+           (kWholeRemainderRows.start[ecCount] >= 0 || kRegisterRemainderRows.start[ecCount] >= 0);
+}
+
+// The remainders of `count` blocks of `length` codewords, one after another
+// in data, in registers (dividesInRegisters(ecCount) holds); out takes
+// ecCount codewords a block.
+void divideBlocksInRegisters(const uint8_t *data, int length, int count, int ecCount,
+                             uint8_t *out) {
+    if (length > kMaxBlockData || length < 0) return;
+    const int32_t whole = kWholeRemainderRows.start[ecCount];
+    if (whole >= 0) {
+        divideAllInRegisters<2, false>(kWholeRemainderRows.bytes + whole, data, length, count,
+                                       ecCount, out);
+        return;
+    }
+    const uint8_t *rows = kRegisterRemainderRows.bytes + kRegisterRemainderRows.start[ecCount];
+    if (ecCount <= 16) divideAllInRegisters<1, true>(rows, data, length, count, ecCount, out);
+    else divideAllInRegisters<2, true>(rows, data, length, count, ecCount, out);
 }
 #endif
 
@@ -258,23 +317,26 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
     }
 }
 
+void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out) {
+#ifdef BARSIZE_QR_SSE2
+    if (dividesInRegisters(ecCount)) {
+        divideBlocksInRegisters(data, length, count, ecCount, out);
+        return;
+    }
+#endif
+    for (int b = 0; b < count; ++b)
+        computeBlockRemainder(data + b * length, length, ecCount, out + b * ecCount);
+}
+
 void addErrorCorrection(QrWorkspace &ws) {
     const QrBlockLayout l = blockLayout(ws);
     uint8_t *stream = ws.dataStream;
-#ifdef BARSIZE_QR_SSE2
-    if (l.ecPerBlock >= 1 && l.ecPerBlock <= kMaxEcPerBlock &&
-        kWholeRemainderRows.start[l.ecPerBlock] >= 0) {
-        // The short blocks side by side, then the long ones.
-        uint8_t *ec = stream + l.dataCodewords;
-        divideBlocksByWholeRows(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
-        divideBlocksByWholeRows(stream + blockStart(l, l.shortBlocks), l.shortBlockData + 1,
-                                l.blocks - l.shortBlocks, l.ecPerBlock,
-                                ec + l.shortBlocks * l.ecPerBlock);
-    } else
-#endif
-        for (int b = 0; b < l.blocks; ++b)
-            computeBlockRemainder(stream + blockStart(l, b), blockLength(l, b), l.ecPerBlock,
-                                  stream + l.dataCodewords + b * l.ecPerBlock);
+    // The short blocks, then the long ones.
+    uint8_t *ec = stream + l.dataCodewords;
+    computeBlockRemainders(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
+    computeBlockRemainders(stream + blockStart(l, l.shortBlocks), l.shortBlockData + 1,
+                           l.blocks - l.shortBlocks, l.ecPerBlock,
+                           ec + l.shortBlocks * l.ecPerBlock);
     const int end = l.dataCodewords + l.blocks * l.ecPerBlock;
     for (int i = 0; i < l.leftover; ++i) stream[end + i] = (i % 2 == 0) ? 0xEC : 0x11;
 }

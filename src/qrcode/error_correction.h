@@ -23,6 +23,10 @@ QrBlockLayout blockLayout(QrWorkspace &ws);
 // The E error-correction codewords of `length` data codewords.
 void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out);
 
+// The E codewords of each of `count` blocks of `length` data codewords,
+// one block after another in data and in out.
+void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out);
+
 // Writes every block's error-correction codewords behind the data in
 // ws.dataStream (and Model 1's leftover codewords after them).
 void addErrorCorrection(QrWorkspace &ws);

@@ -1,9 +1,10 @@
 // Where the target has SSE2 (every x86-64 build), the encoder's hot loops
 // use it; elsewhere (32-bit x86 without it, WebAssembly) the plain loops
-// give the same bits. And a way to ask for a short fixed loop unrolled.
+// give the same bits (BARSIZE_QR_PLAIN asks for them on any target). And a
+// way to ask for a short fixed loop unrolled.
 #pragma once
 
-#if defined(__SSE2__) || defined(_M_X64)
+#if (defined(__SSE2__) || defined(_M_X64)) && !defined(BARSIZE_QR_PLAIN)
 #include <emmintrin.h>
 #define BARSIZE_QR_SSE2 1
 #endif
