@@ -253,6 +253,40 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
     }
 }
 
+// Every generator degree the capacity tables use, for blocks taken one to
+// five at a time: the remainders agree with long division over the field.
+TEST(QrErrorCorrection, RemaindersAgreeWithLongDivision) {
+    const int degrees[] = {7,  10, 13, 15, 16, 17, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
+                           40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68};
+    const int blockLengths[] = {1, 9, 68, 192};
+    const auto multiply = [](unsigned a, unsigned logB) -> uint8_t {
+        if (a == 0 || logB == 256) return 0;
+        return kGalois.power[(kGalois.logarithm[a] + logB) % 255];
+    };
+    uint8_t data[5 * 192];
+    unsigned seed = 12345;
+    for (uint8_t &byte : data)
+        byte = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+    for (int degree : degrees) {
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int length : blockLengths) {
+            for (int count = 1; count <= 5; ++count) {
+                uint8_t out[5 * kMaxEcPerBlock];
+                computeBlockRemainders(data, length, count, degree, out);
+                for (int b = 0; b < count; ++b) {
+                    uint8_t work[192 + kMaxEcPerBlock] = {};
+                    std::memcpy(work, data + b * length, static_cast<size_t>(length));
+                    for (int i = 0; i < length; ++i)
+                        for (int j = 0; j < degree; ++j) work[i + 1 + j] ^= multiply(work[i], g[j]);
+                    EXPECT_EQ(hexBytes(out + b * degree, degree), hexBytes(work + length, degree))
+                        << "degree " << degree << ", " << count << " blocks of " << length
+                        << ", block " << b;
+                }
+            }
+        }
+    }
+}
+
 TEST(QrErrorCorrection, InterleavingOfVersion5Q) {
     testSpace.model = Model2;
     testSpace.versionIndex = 4;
