@@ -102,18 +102,25 @@ void drawAlignmentPatterns(QrWorkspace &ws, int n) {
 }
 
 // Version information: bit i at (i / 3, n - 11 + i % 3) and its mirror.
+// Rows 0-5 there and columns 0-5 of rows n - 11 to n - 9 are light data
+// modules until now: the bits are cleared from the data area and ORed in.
 void drawVersionInformation(QrWorkspace &ws, int n) {
     if (ws.versionIndex < 6) return;
     const uint32_t word = kVersionInformation[ws.versionIndex - 6];
+    uint64_t field[kPlaneWords] = {};
+    orField(field, n - 11, 3, 0x7);
     for (int r = 0; r < 6; ++r) {
         const uint32_t bits = ((word >> (3 * r)) & 1) << 2 | ((word >> (3 * r + 1)) & 1) << 1 |
                               ((word >> (3 * r + 2)) & 1);
-        setFunctionRow(ws, r, n - 11, 3, bits);
+        orField(ws.darkPlane[r], n - 11, 3, bits);
+        for (int w = 0; w < kPlaneWords; ++w) ws.dataAreaPlane[r][w] &= ~field[w];
     }
+    constexpr uint64_t kColumns0To5 = uint64_t{0x3F} << 58;
     for (int k = 0; k < 3; ++k) {
-        uint32_t bits = 0;
-        for (int c = 0; c < 6; ++c) bits |= ((word >> (3 * c + k)) & 1) << (5 - c);
-        setFunctionRow(ws, n - 11 + k, 0, 6, bits);
+        uint64_t bits = 0;
+        for (int c = 0; c < 6; ++c) bits |= uint64_t{(word >> (3 * c + k)) & 1} << (63 - c);
+        ws.darkPlane[n - 11 + k][0] |= bits;
+        ws.dataAreaPlane[n - 11 + k][0] &= ~kColumns0To5;
     }
 }
 
