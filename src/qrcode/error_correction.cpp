@@ -231,12 +231,14 @@ void divideBlocksInRegisters(const uint8_t *rows, const uint8_t *data, int lengt
                 (data[g * length + i] ^ static_cast<unsigned>(_mm_cvtsi128_si32(low[g]))) & 0xFFu;
             const __m128i *row =
                 reinterpret_cast<const __m128i *>(rows + (kHalfBytes ? factor & 15u : factor) * 32);
-            low[g] = _mm_srli_si128(low[g], 1);
             if (R == 2) {
-                low[g] = _mm_or_si128(low[g], _mm_slli_si128(high[g], 15));
-                high[g] = _mm_xor_si128(_mm_srli_si128(high[g], 1), _mm_load_si128(row + 1));
+                low[g] = _mm_or_si128(_mm_srli_si128(low[g], 1), _mm_slli_si128(high[g], 15));
+                high[g] = _mm_srli_si128(high[g], 1);
+            } else {
+                low[g] = _mm_srli_si128(low[g], 1);
             }
             low[g] = _mm_xor_si128(low[g], _mm_load_si128(row));
+            if (R == 2) high[g] = _mm_xor_si128(high[g], _mm_load_si128(row + 1));
             if (kHalfBytes) {
                 // Row 16 + h for high half-byte h: (h << 4) * 2 bytes past row 16.
                 const __m128i *second =
