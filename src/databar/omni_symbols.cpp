@@ -22,6 +22,10 @@ constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4};
 
+// The middle pattern's modules: 41 alternating from dark after the first 5.
+constexpr uint64_t kMiddleModules = 0xAAAAAAAAAAAAAAAAull >> 5 & ~(~uint64_t{0} >> 46);
+static_assert(5 + 41 + 4 == kStackedRowModules, "the middle pattern spans a row");
+
 // Checks the engine's data (at most 13 digits), or fails the request with
 // the length status. The size does not depend on the digits, so the
 // elements are worked out only for drawing (encodeOmniElements).
@@ -143,11 +147,35 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
 
 namespace {
 
-// Widens a string into `line` and appends `count` copies of it.
-void appendModules(EngineState &engine, DataBarRequest &request, const ModuleString &modules,
-                   uint8_t *line, int64_t count) {
-    const int32_t bytes = widenModulesPadded(modules, 0, request.pixelsPerModule, line);
-    appendLine(engine, request, line, bytes, count);
+// A line of a stacked symbol: its kStackedRowModules modules, the first in
+// the top bit, and its copies.
+struct WordLine {
+    uint64_t modules;
+    int64_t count;
+};
+
+// Draws the lines in order, each widened once and copied: straight into the
+// raster when it holds them all, else through lineBuffer as far as it goes.
+void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines,
+                   int32_t n) {
+    const int32_t module = request.pixelsPerModule;
+    const int32_t bytes = (kStackedRowModules * module + 7) / 8;
+    int64_t total = 0;
+    for (int32_t i = 0; i < n; ++i) total += lines[i].count > 0 ? lines[i].count : 0;
+    // Widening writes a whole word of modules: 8 x module bytes.
+    uint8_t *out = reserveLines(engine, request, total, bytes, 8 * module);
+    for (int32_t i = 0; i < n; ++i) {
+        const int64_t count = lines[i].count;
+        if (count <= 0) continue;
+        if (out == nullptr) {
+            widenWords(&lines[i].modules, 1, module, engine.lineBuffer);
+            appendLine(engine, request, engine.lineBuffer, bytes, count);
+            continue;
+        }
+        widenWords(&lines[i].modules, 1, module, out);
+        repeatFirstLine(out, count, bytes);
+        out += count * bytes;
+    }
 }
 
 // Plain rows of at most kMaxWidenedModule pixels a module draw both stacked
@@ -162,31 +190,31 @@ bool moduleRows(const DataBarRequest &request, const ElementRow &upper, const El
 
 bool drawStackedFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &upper,
                             const ElementRow &lower) {
-    ModuleString up, low, separator;
+    ModuleString up, low;
     if (!moduleRows(request, upper, lower, up, low)) return false;
-    separator.modules = kStackedRowModules;
-    separator.words[0] = stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2);
     engine.newSymbolPending = false;
-    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
-    appendModules(engine, request, separator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    const WordLine lines[] = {
+        {up.words[0], upper.lineCount},
+        {stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2), request.separatorHeight},
+        {low.words[0], lower.lineCount}};
+    drawWordLines(engine, request, lines, 3);
     return true;
 }
 
 bool drawStackedOmniFromModules(EngineState &engine, DataBarRequest &request,
                                 const ElementRow &upper, const ElementRow &lower) {
-    ModuleString up, low, upSeparator, lowSeparator, middle;
+    ModuleString up, low, upSeparator, lowSeparator;
     if (!moduleRows(request, upper, lower, up, low) || !separatorModules(upper, up, upSeparator) ||
         !separatorModules(lower, low, lowSeparator))
         return false;
-    alternatingModules(kMiddlePattern[0], 41, middle);
-    middle.modules = kStackedRowModules;  // the light modules after it
     engine.newSymbolPending = false;
-    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
-    appendModules(engine, request, upSeparator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, middle, engine.lineBuffer, request.separatorHeight);
-    appendModules(engine, request, lowSeparator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    const int64_t separators = request.separatorHeight;
+    const WordLine lines[] = {{up.words[0], upper.lineCount},
+                              {upSeparator.words[0], separators},
+                              {kMiddleModules, separators},
+                              {lowSeparator.words[0], separators},
+                              {low.words[0], lower.lineCount}};
+    drawWordLines(engine, request, lines, 5);
     return true;
 }
 
