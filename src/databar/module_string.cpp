@@ -355,6 +355,18 @@ void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *o
     }
 }
 
+void widenWord(uint64_t word, int32_t module, uint8_t *out) {
+    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
+    std::memcpy(out, widened[word >> 56], 8);
+    std::memcpy(out + module, widened[word >> 48 & 0xFF], 8);
+    std::memcpy(out + 2 * module, widened[word >> 40 & 0xFF], 8);
+    std::memcpy(out + 3 * module, widened[word >> 32 & 0xFF], 8);
+    std::memcpy(out + 4 * module, widened[word >> 24 & 0xFF], 8);
+    std::memcpy(out + 5 * module, widened[word >> 16 & 0xFF], 8);
+    std::memcpy(out + 6 * module, widened[word >> 8 & 0xFF], 8);
+    std::memcpy(out + 7 * module, widened[word & 0xFF], 8);
+}
+
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
                      uint8_t *out) {
     if (module < 1 || module > kMaxWidenedModule || leftPad < 0 || rightPad < 0) return 0;

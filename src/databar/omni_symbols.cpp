@@ -168,11 +168,11 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
         const int64_t count = lines[i].count;
         if (count <= 0) continue;
         if (out == nullptr) {
-            widenWords(&lines[i].modules, 1, module, engine.lineBuffer);
+            widenWord(lines[i].modules, module, engine.lineBuffer);
             appendLine(engine, request, engine.lineBuffer, bytes, count);
             continue;
         }
-        widenWords(&lines[i].modules, 1, module, out);
+        widenWord(lines[i].modules, module, out);
         repeatFirstLine(out, count, bytes);
         out += count * bytes;
     }
