@@ -6,6 +6,7 @@
 #include "databar/omni_symbols.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
+#include "databar/stacked_rows.h"
 
 namespace barsize::databar {
 
@@ -156,8 +157,7 @@ struct WordLine {
 
 // Draws the lines in order, each widened once and copied: straight into the
 // raster when it holds them all, else through lineBuffer as far as it goes.
-void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines,
-                   int32_t n) {
+void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines, int32_t n) {
     const int32_t module = request.pixelsPerModule;
     const int32_t bytes = (kStackedRowModules * module + 7) / 8;
     int64_t total = 0;
@@ -179,19 +179,26 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
 }
 
 // Plain rows of at most kMaxWidenedModule pixels a module draw both stacked
-// types from their modules, separators worked out on the modules. False
-// (nothing drawn) for any other request.
-bool moduleRows(const DataBarRequest &request, const ElementRow &upper, const ElementRow &lower,
-                ModuleString &up, ModuleString &low) {
-    return plainRows(request) && request.pixelsPerModule <= kMaxWidenedModule &&
-           rowModules(upper, up) && rowModules(lower, low) && up.modules == kStackedRowModules &&
-           low.modules == kStackedRowModules;
+// types from their modules, looked up by the characters' values (found from
+// the widths for values outside the tables), separators worked out on the
+// modules. False (nothing drawn) for any other request.
+bool moduleRows(const DataBarRequest &request, const OmniElements &elements,
+                const ElementRow &upper, const ElementRow &lower, ModuleString &up,
+                ModuleString &low) {
+    if (!plainRows(request) || request.pixelsPerModule > kMaxWidenedModule) return false;
+    if (!stackedRowWords(elements, up.words[0], low.words[0]))
+        return rowModules(upper, up) && rowModules(lower, low) &&
+               up.modules == kStackedRowModules && low.modules == kStackedRowModules;
+    up.modules = low.modules = kStackedRowModules;
+    up.widthBits = low.widthBits = kStackedRowModules;  // as rowModules sets them
+    return true;
 }
 
-bool drawStackedFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &upper,
+bool drawStackedFromModules(EngineState &engine, DataBarRequest &request,
+                            const OmniElements &elements, const ElementRow &upper,
                             const ElementRow &lower) {
     ModuleString up, low;
-    if (!moduleRows(request, upper, lower, up, low)) return false;
+    if (!moduleRows(request, elements, upper, lower, up, low)) return false;
     engine.newSymbolPending = false;
     const WordLine lines[] = {
         {up.words[0], upper.lineCount},
@@ -202,10 +209,11 @@ bool drawStackedFromModules(EngineState &engine, DataBarRequest &request, const 
 }
 
 bool drawStackedOmniFromModules(EngineState &engine, DataBarRequest &request,
-                                const ElementRow &upper, const ElementRow &lower) {
+                                const OmniElements &elements, const ElementRow &upper,
+                                const ElementRow &lower) {
     ModuleString up, low, upSeparator, lowSeparator;
-    if (!moduleRows(request, upper, lower, up, low) || !separatorModules(upper, up, upSeparator) ||
-        !separatorModules(lower, low, lowSeparator))
+    if (!moduleRows(request, elements, upper, lower, up, low) ||
+        !separatorModules(upper, up, upSeparator) || !separatorModules(lower, low, lowSeparator))
         return false;
     engine.newSymbolPending = false;
     const int64_t separators = request.separatorHeight;
@@ -250,7 +258,7 @@ void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
-    if (!drawStackedFromModules(engine, request, upper, lower)) {
+    if (!drawStackedFromModules(engine, request, elements, upper, lower)) {
         const ElementRow &separator = makeStackedSeparator(engine, request, elements);
         const ElementRow *const rows[] = {&upper, &separator, &lower};
         printRows(engine, request, rows, 3);
@@ -274,7 +282,7 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     middle.lineCount = request.separatorHeight;
     middle.lightFirst = 1;
     middle.widths = kMiddlePattern;
-    if (drawStackedOmniFromModules(engine, request, upper, lower)) return;
+    if (drawStackedOmniFromModules(engine, request, elements, upper, lower)) return;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
     // Plain rows' separators are worked out from their rows' lines instead.

@@ -232,8 +232,8 @@ inline void appendLines(EngineState &engine, DataBarRequest &request, const uint
 
 uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_t lines,
                       int32_t bytes, int32_t slack) {
-    if (request.raster == nullptr || request.outputMode != kOutputDraw || lines < 0 ||
-        bytes <= 0 || slack < 0)
+    if (request.raster == nullptr || request.outputMode != kOutputDraw || lines < 0 || bytes <= 0 ||
+        slack < 0)
         return nullptr;
     const int64_t space = int64_t{request.rasterSize} - engine.rasterOffset;
     if (lines > space / bytes || lines * bytes + slack > space) return nullptr;
