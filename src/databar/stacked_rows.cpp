@@ -3,7 +3,6 @@
 // element, worked out at compile time from the set tables.
 #include "databar/stacked_rows.h"
 
-#include "common/word_bytes.h"
 #include "databar/engine.h"
 #include "databar/set_patterns.h"
 
@@ -24,15 +23,26 @@ constexpr uint32_t runModules(const int32_t *widths, int32_t count) {
     return bits;
 }
 
+// The low `n` bits in the opposite order.
+constexpr uint32_t reversedBits(uint32_t bits, int32_t n) {
+    uint32_t r = 0;
+    for (int32_t k = 0; k < n; ++k) r = r << 1 | (bits >> k & 1);
+    return r;
+}
+
+// Modules in their own order in the low 16 bits, last to first in the high 16.
+constexpr uint32_t bothWays(uint32_t bits, int32_t n) { return bits | reversedBits(bits, n) << 16; }
+
 template <int32_t N>
 struct CharacterTable {
-    uint16_t modules[N];
+    uint32_t modules[N];
 };
 
 // A character's eight elements: its two sets' widths interleaved, the
 // quotient set's first for outer characters, the remainder set's for inner.
 template <int32_t N>
-constexpr CharacterTable<N> makeCharacterTable(const SetPlaces<N> &places, bool remainderFirst) {
+constexpr CharacterTable<N> makeCharacterTable(const SetPlaces<N> &places, bool remainderFirst,
+                                               int32_t modules) {
     CharacterTable<N> t{};
     for (int32_t v = 0; v < N; ++v) {
         const uint64_t q = kOmniSets.spread[places.quotientAt[v]];
@@ -44,17 +54,18 @@ constexpr CharacterTable<N> makeCharacterTable(const SetPlaces<N> &places, bool 
             widths[2 * i] = static_cast<int32_t>(first >> 16 * i & 0xFF);
             widths[2 * i + 1] = static_cast<int32_t>(second >> 16 * i & 0xFF);
         }
-        t.modules[v] = static_cast<uint16_t>(runModules(widths, 8));
+        t.modules[v] = bothWays(runModules(widths, 8), modules);
     }
     return t;
 }
 
-constexpr CharacterTable<kOuterValues> kOuterModuleTable = makeCharacterTable(kOuterPlaces, false);
+constexpr CharacterTable<kOuterValues> kOuterModuleTable =
+    makeCharacterTable(kOuterPlaces, false, kOuterModules);
 constexpr CharacterTable<kInnerSetValues> kInnerModuleTable =
-    makeCharacterTable(kInnerPlaces, true);
+    makeCharacterTable(kInnerPlaces, true, kInnerModules);
 
 struct FinderTable {
-    uint16_t modules[9];
+    uint32_t modules[9];
 };
 
 constexpr FinderTable makeFinderTable() {
@@ -62,17 +73,12 @@ constexpr FinderTable makeFinderTable() {
     for (int32_t f = 0; f < 9; ++f) {
         const int32_t widths[5] = {kOmniFinders[f][0], kOmniFinders[f][1], kOmniFinders[f][2], 1,
                                    1};
-        t.modules[f] = static_cast<uint16_t>(runModules(widths, 5));
+        t.modules[f] = bothWays(runModules(widths, 5), kFinderModules);
     }
     return t;
 }
 
 constexpr FinderTable kFinderModuleTable = makeFinderTable();
-
-// The last `n` modules of a word's low bits, in the opposite order.
-inline uint64_t reversedModules(uint64_t bits, int32_t n) {
-    return reverseBits64(bits) >> (64 - n);
-}
 
 }  // namespace
 
@@ -88,9 +94,9 @@ bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lo
     // Upper: light guard, dark guard, the left outer character from a light
     // element, the finder, the left inner character last to first (its
     // first element light, at the end), dark guard, light guard.
-    const uint64_t leftOuter = kOuterModuleTable.modules[c[0]];
-    const uint64_t leftFinder = kFinderModuleTable.modules[elements.finders[0]];
-    const uint64_t leftInner = reversedModules(kInnerModuleTable.modules[c[1]], kInnerModules);
+    const uint64_t leftOuter = kOuterModuleTable.modules[c[0]] & kOuterMask;
+    const uint64_t leftFinder = kFinderModuleTable.modules[elements.finders[0]] & kFinderMask;
+    const uint64_t leftInner = kInnerModuleTable.modules[c[1]] >> 16;
     upper = uint64_t{1} << 62 | leftOuter << 46 | leftFinder << 31 | leftInner << 16 |
             uint64_t{2} << 14;
     // Lower: dark guard, light guard, the right inner character from a dark
@@ -99,10 +105,8 @@ bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lo
     // guard.
     const uint64_t rightInner = ~uint64_t{kInnerModuleTable.modules[c[2]]} & kInnerMask;
     const uint64_t rightFinder =
-        ~reversedModules(kFinderModuleTable.modules[elements.finders[1]], kFinderModules) &
-        kFinderMask;
-    const uint64_t rightOuter =
-        reversedModules(~uint64_t{kOuterModuleTable.modules[c[3]]} & kOuterMask, kOuterModules);
+        ~uint64_t{kFinderModuleTable.modules[elements.finders[1]] >> 16} & kFinderMask;
+    const uint64_t rightOuter = ~uint64_t{kOuterModuleTable.modules[c[3]] >> 16} & kOuterMask;
     lower = uint64_t{2} << 62 | rightInner << 47 | rightFinder << 32 | rightOuter << 16 |
             uint64_t{1} << 14;
     return true;
