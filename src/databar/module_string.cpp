@@ -187,12 +187,19 @@ inline int32_t lowestBit(uint32_t word) {
 #endif
 }
 
-// A bit for each byte equal to 13, byte k to bit k.
+// A bit for each byte equal to 13, byte k to bit k, of bytes below 64.
 inline uint32_t bytesOf13(uint64_t x) {
-    constexpr uint64_t kLow7 = 0x7F * kByteOnes;
+    // A byte other than 13 differs from it by 1 to 63: adding 0x7F sets its
+    // top bit without a carry out of the byte.
     const uint64_t y = x ^ 13 * kByteOnes;
-    const uint64_t zero = ~(((y & kLow7) + kLow7) | y) & 0x80 * kByteOnes;
-    return static_cast<uint32_t>((zero >> 7) * 0x0102040810204080ull >> 56);
+    const uint64_t equal = ~(y + 0x7F * kByteOnes) & 0x80 * kByteOnes;
+    return static_cast<uint32_t>((equal >> 7) * 0x0102040810204080ull >> 56);
+}
+
+// The sum of each element and the next two, a byte each, of the eight
+// elements of `x` followed by those of `next`.
+inline uint64_t sumsOfThree(uint64_t x, uint64_t next) {
+    return x + (x >> 8 | next << 56) + (x >> 16 | next << 48);
 }
 
 // separatorModules for a row of 17 to 24 elements in one word of modules
@@ -205,12 +212,9 @@ bool separatorInWord(const ElementRow &row, uint64_t modules, int32_t total, int
     const uint8_t *w = row.widths;
     const uint64_t x[3] = {loadWidths(w), loadWidths(w + 8),
                            loadWidths(w + n - 8) >> (8 * (24 - n))};
-    uint32_t cores = 0;
-    for (int32_t m = 0; m < 3; ++m) {
-        const uint64_t next = m < 2 ? x[m + 1] : 0;
-        const uint64_t sums = x[m] + (x[m] >> 8 | next << 56) + (x[m] >> 16 | next << 48);
-        cores |= bytesOf13(sums) << 8 * m;
-    }
+    // The sums are below 64: the modules are.
+    uint32_t cores = bytesOf13(sumsOfThree(x[0], x[1])) | bytesOf13(sumsOfThree(x[1], x[2])) << 8 |
+                     bytesOf13(sumsOfThree(x[2], 0)) << 16;
     // Three elements start from element k to element n - 3.
     cores &= (~uint32_t{0} << k) & ((uint32_t{1} << (n - 2)) - 1);
     // Each element's column: the guards and the widths before it.
