@@ -277,12 +277,12 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, rowLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);
+    if (drawStackedOmniFromModules(engine, request, elements, upper, lower)) return;
     ElementRow middle = {};
     middle.elementCount = 43;
     middle.lineCount = request.separatorHeight;
     middle.lightFirst = 1;
     middle.widths = kMiddlePattern;
-    if (drawStackedOmniFromModules(engine, request, elements, upper, lower)) return;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
     // Plain rows' separators are worked out from their rows' lines instead.
