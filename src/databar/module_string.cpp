@@ -169,6 +169,89 @@ bool rowModules(const ElementRow &row, ModuleString &out) {
     return true;
 }
 
+namespace {
+
+constexpr uint64_t kByteOnes = 0x0101010101010101ull;
+
+// Eight widths from `bytes`, the first in the low byte.
+inline uint64_t loadWidths(const uint8_t *bytes) { return byteSwap64(loadBigEndian(bytes)); }
+
+// The lowest set bit of a non-zero word.
+inline int32_t lowestBit(uint32_t word) {
+#if defined(__GNUC__)
+    return __builtin_ctz(word);
+#else
+    int32_t n = 0;
+    for (; (word & 1) == 0; word >>= 1) ++n;
+    return n;
+#endif
+}
+
+// A bit for each byte equal to 13, byte k to bit k, of bytes below 64.
+inline uint32_t bytesOf13(uint64_t x) {
+    // A byte other than 13 differs from it by 1 to 63: adding 0x7F sets its
+    // top bit without a carry out of the byte.
+    const uint64_t y = x ^ 13 * kByteOnes;
+    const uint64_t equal = ~(y + 0x7F * kByteOnes) & 0x80 * kByteOnes;
+    return static_cast<uint32_t>((equal >> 7) * 0x0102040810204080ull >> 56);
+}
+
+// The sum of each element and the next two, a byte each, of the eight
+// elements of `x` followed by those of `next`.
+inline uint64_t sumsOfThree(uint64_t x, uint64_t next) {
+    return x + (x >> 8 | next << 56) + (x >> 16 | next << 48);
+}
+
+// separatorModules for a row of 17 to 24 elements in one word of modules
+// (at most 63): every three elements' sum at once, a byte each, then the
+// cores where it is 13, from element k (column `at`) on, as the scan
+// element by element finds them.
+bool separatorInWord(const ElementRow &row, uint64_t modules, int32_t total, int32_t k,
+                     uint64_t &out) {
+    const int32_t n = row.elementCount;
+    const uint8_t *w = row.widths;
+    const uint64_t x[3] = {loadWidths(w), loadWidths(w + 8),
+                           loadWidths(w + n - 8) >> (8 * (24 - n))};
+    // The sums are below 64: the modules are.
+    uint32_t cores = bytesOf13(sumsOfThree(x[0], x[1])) | bytesOf13(sumsOfThree(x[1], x[2])) << 8 |
+                     bytesOf13(sumsOfThree(x[2], 0)) << 16;
+    // Three elements start from element k to element n - 3.
+    cores &= (~uint32_t{0} << k) & ((uint32_t{1} << (n - 2)) - 1);
+    // Each element's column: the guards and the widths before it.
+    const uint64_t prefix[3] = {x[0] * kByteOnes, x[1] * kByteOnes, x[2] * kByteOnes};
+    const int32_t carry[3] = {2, 2 + static_cast<int32_t>(prefix[0] >> 56),
+                              2 + static_cast<int32_t>((prefix[0] >> 56) + (prefix[1] >> 56))};
+
+    uint64_t s = ~modules & ~(kOnes >> total);
+    const bool lightFirst = row.lightFirst != 0;
+    while (cores != 0) {
+        const int32_t i = lowestBit(cores);
+        const int32_t a = w[i], b = w[i + 1];
+        const int32_t at =
+            carry[i >> 3] + static_cast<int32_t>(prefix[i >> 3] >> 8 * (i & 7) & 0xFF) - a;
+        int32_t skip = 3;
+        if ((i % 2 == 0) == lightFirst) {
+            // Both light elements alternate, from dark.
+            const uint64_t first = (kOnes >> at) & ~(kOnes >> (at + a));
+            const uint64_t last = (kOnes >> (at + a + b)) & ~(kOnes >> (at + 13));
+            s = (s & ~first) | ((at % 2 == 0 ? kEvenColumns : kOddColumns) & first);
+            s = (s & ~last) | (((at + a + b) % 2 == 0 ? kEvenColumns : kOddColumns) & last);
+            skip = 4;
+        } else if (b == 1) {
+            s &= ~((kOnes >> at) & ~(kOnes >> (at + 13)));
+            s |= kTopBit >> (at + 10);
+        } else {
+            const uint64_t middle = (kOnes >> (at + a)) & ~(kOnes >> (at + a + b));
+            s = (s & ~middle) | (((at + a) % 2 == 0 ? kEvenColumns : kOddColumns) & middle);
+        }
+        cores &= ~uint32_t{0} << (i + skip);
+    }
+    out = s & (kOnes >> 4) & ~(kOnes >> (total - 4));
+    return out != 0;
+}
+
+}  // namespace
+
 bool separatorModules(const ElementRow &row, const ModuleString &rowString, ModuleString &out) {
     const int32_t n = row.elementCount;
     const uint8_t *w = row.widths;
@@ -184,8 +267,11 @@ bool separatorModules(const ElementRow &row, const ModuleString &rowString, Modu
     while (count < 5 && k < n) count += w[k++];
     if (count < 5) return false;
 
-    // The complement of the row, light over its first and last four modules.
     out.modules = total;
+    if (total <= 63 && n >= 17 && n <= 24)
+        return separatorInWord(row, rowString.words[0], total, k, out.words[0]);
+
+    // The complement of the row, light over its first and last four modules.
     const int32_t words = wordsFor(total);
     for (int32_t j = 0; j < words; ++j) out.words[j] = ~rowString.words[j];
     clearPastEnd(out);
@@ -271,6 +357,18 @@ void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *o
         std::memcpy(out + 6 * module, widened[x >> 8 & 0xFF], 8);
         std::memcpy(out + 7 * module, widened[x & 0xFF], 8);
     }
+}
+
+void widenWord(uint64_t word, int32_t module, uint8_t *out) {
+    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
+    std::memcpy(out, widened[word >> 56], 8);
+    std::memcpy(out + module, widened[word >> 48 & 0xFF], 8);
+    std::memcpy(out + 2 * module, widened[word >> 40 & 0xFF], 8);
+    std::memcpy(out + 3 * module, widened[word >> 32 & 0xFF], 8);
+    std::memcpy(out + 4 * module, widened[word >> 24 & 0xFF], 8);
+    std::memcpy(out + 5 * module, widened[word >> 16 & 0xFF], 8);
+    std::memcpy(out + 6 * module, widened[word >> 8 & 0xFF], 8);
+    std::memcpy(out + 7 * module, widened[word & 0xFF], 8);
 }
 
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,

@@ -54,6 +54,9 @@ int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, i
 // (module 1 to kMaxWidenedModule).
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out);
 
+// widenWords for one word (module 1 to kMaxWidenedModule), unrolled.
+void widenWord(uint64_t word, int32_t module, uint8_t *out);
+
 // widenModules without a left pad, for a right pad inside the string's
 // last word: the common case, without the call.
 inline int32_t widenModulesPadded(const ModuleString &s, int32_t rightPad, int32_t module,

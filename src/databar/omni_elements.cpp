@@ -140,15 +140,21 @@ OmniElements encodeOmniElements(const char *digits) {
     const int32_t right = static_cast<int32_t>(halves.remainder);
 
     OmniElements out = {};
+    out.characters[0] = left / kInnerValues;
+    out.characters[1] = left % kInnerValues;
+    out.characters[2] = right % kInnerValues;
+    out.characters[3] = right / kInnerValues;
     const int32_t shares[4] = {
-        placeCharacter(out, left / kInnerValues, kOuterGroups, 5, 0, kLeftOuter),
-        placeCharacter(out, left % kInnerValues, kInnerGroups, 4, 5, kLeftInner),
-        placeCharacter(out, right % kInnerValues, kInnerGroups, 4, 5, kRightInner),
-        placeCharacter(out, right / kInnerValues, kOuterGroups, 5, 0, kRightOuter)};
+        placeCharacter(out, out.characters[0], kOuterGroups, 5, 0, kLeftOuter),
+        placeCharacter(out, out.characters[1], kInnerGroups, 4, 5, kLeftInner),
+        placeCharacter(out, out.characters[2], kInnerGroups, 4, 5, kRightInner),
+        placeCharacter(out, out.characters[3], kOuterGroups, 5, 0, kRightOuter)};
     const bool looked = shares[0] >= 0 && shares[1] >= 0 && shares[2] >= 0 && shares[3] >= 0;
     const int32_t checksum =
         looked ? (shares[0] + shares[1] + shares[2] + shares[3]) % 79 : omniChecksum(out);
     const int32_t check = omniCheckValue(checksum);
+    out.finders[0] = check / 9;
+    out.finders[1] = check % 9;
     const uint8_t *leftFinder = kOmniFinders[check / 9];
     const uint8_t *rightFinder = kOmniFinders[check % 9];
     for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include "databar/omni_symbols.h"
 #include "databar/row_printer.h"
 #include "databar/separator_row.h"
+#include "databar/stacked_rows.h"
 
 namespace barsize::databar {
 
@@ -21,6 +22,10 @@ constexpr int32_t kMinTruncatedRowHeight = 13;
 constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4};
+
+// The middle pattern's modules: 41 alternating from dark after the first 5.
+constexpr uint64_t kMiddleModules = 0xAAAAAAAAAAAAAAAAull >> 5 & ~(~uint64_t{0} >> 46);
+static_assert(5 + 41 + 4 == kStackedRowModules, "the middle pattern spans a row");
 
 // Checks the engine's data (at most 13 digits), or fails the request with
 // the length status. The size does not depend on the digits, so the
@@ -143,50 +148,81 @@ const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest
 
 namespace {
 
-// Widens a string into `line` and appends `count` copies of it.
-void appendModules(EngineState &engine, DataBarRequest &request, const ModuleString &modules,
-                   uint8_t *line, int64_t count) {
-    const int32_t bytes = widenModulesPadded(modules, 0, request.pixelsPerModule, line);
-    appendLine(engine, request, line, bytes, count);
+// A line of a stacked symbol: its kStackedRowModules modules, the first in
+// the top bit, and its copies.
+struct WordLine {
+    uint64_t modules;
+    int64_t count;
+};
+
+// Draws the lines in order, each widened once and copied: straight into the
+// raster when it holds them all, else through lineBuffer as far as it goes.
+void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines, int32_t n) {
+    const int32_t module = request.pixelsPerModule;
+    const int32_t bytes = (kStackedRowModules * module + 7) / 8;
+    int64_t total = 0;
+    for (int32_t i = 0; i < n; ++i) total += lines[i].count > 0 ? lines[i].count : 0;
+    // Widening writes a whole word of modules: 8 x module bytes.
+    uint8_t *out = reserveLines(engine, request, total, bytes, 8 * module);
+    for (int32_t i = 0; i < n; ++i) {
+        const int64_t count = lines[i].count;
+        if (count <= 0) continue;
+        if (out == nullptr) {
+            widenWord(lines[i].modules, module, engine.lineBuffer);
+            appendLine(engine, request, engine.lineBuffer, bytes, count);
+            continue;
+        }
+        widenWord(lines[i].modules, module, out);
+        repeatFirstLine(out, count, bytes);
+        out += count * bytes;
+    }
 }
 
 // Plain rows of at most kMaxWidenedModule pixels a module draw both stacked
-// types from their modules, separators worked out on the modules. False
-// (nothing drawn) for any other request.
-bool moduleRows(const DataBarRequest &request, const ElementRow &upper, const ElementRow &lower,
-                ModuleString &up, ModuleString &low) {
-    return plainRows(request) && request.pixelsPerModule <= kMaxWidenedModule &&
-           rowModules(upper, up) && rowModules(lower, low) && up.modules == kStackedRowModules &&
-           low.modules == kStackedRowModules;
+// types from their modules, looked up by the characters' values (found from
+// the widths for values outside the tables), separators worked out on the
+// modules. False (nothing drawn) for any other request.
+bool moduleRows(const DataBarRequest &request, const OmniElements &elements,
+                const ElementRow &upper, const ElementRow &lower, ModuleString &up,
+                ModuleString &low) {
+    if (!plainRows(request) || request.pixelsPerModule > kMaxWidenedModule) return false;
+    if (!stackedRowWords(elements, up.words[0], low.words[0]))
+        return rowModules(upper, up) && rowModules(lower, low) &&
+               up.modules == kStackedRowModules && low.modules == kStackedRowModules;
+    up.modules = low.modules = kStackedRowModules;
+    up.widthBits = low.widthBits = kStackedRowModules;  // as rowModules sets them
+    return true;
 }
 
-bool drawStackedFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &upper,
+bool drawStackedFromModules(EngineState &engine, DataBarRequest &request,
+                            const OmniElements &elements, const ElementRow &upper,
                             const ElementRow &lower) {
-    ModuleString up, low, separator;
-    if (!moduleRows(request, upper, lower, up, low)) return false;
-    separator.modules = kStackedRowModules;
-    separator.words[0] = stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2);
+    ModuleString up, low;
+    if (!moduleRows(request, elements, upper, lower, up, low)) return false;
     engine.newSymbolPending = false;
-    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
-    appendModules(engine, request, separator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    const WordLine lines[] = {
+        {up.words[0], upper.lineCount},
+        {stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2), request.separatorHeight},
+        {low.words[0], lower.lineCount}};
+    drawWordLines(engine, request, lines, 3);
     return true;
 }
 
 bool drawStackedOmniFromModules(EngineState &engine, DataBarRequest &request,
-                                const ElementRow &upper, const ElementRow &lower) {
-    ModuleString up, low, upSeparator, lowSeparator, middle;
-    if (!moduleRows(request, upper, lower, up, low) || !separatorModules(upper, up, upSeparator) ||
-        !separatorModules(lower, low, lowSeparator))
+                                const OmniElements &elements, const ElementRow &upper,
+                                const ElementRow &lower) {
+    ModuleString up, low, upSeparator, lowSeparator;
+    if (!moduleRows(request, elements, upper, lower, up, low) ||
+        !separatorModules(upper, up, upSeparator) || !separatorModules(lower, low, lowSeparator))
         return false;
-    alternatingModules(kMiddlePattern[0], 41, middle);
-    middle.modules = kStackedRowModules;  // the light modules after it
     engine.newSymbolPending = false;
-    appendModules(engine, request, up, engine.lineBuffer, upper.lineCount);
-    appendModules(engine, request, upSeparator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, middle, engine.lineBuffer, request.separatorHeight);
-    appendModules(engine, request, lowSeparator, engine.separatorLine, request.separatorHeight);
-    appendModules(engine, request, low, engine.lineBuffer, lower.lineCount);
+    const int64_t separators = request.separatorHeight;
+    const WordLine lines[] = {{up.words[0], upper.lineCount},
+                              {upSeparator.words[0], separators},
+                              {kMiddleModules, separators},
+                              {lowSeparator.words[0], separators},
+                              {low.words[0], lower.lineCount}};
+    drawWordLines(engine, request, lines, 5);
     return true;
 }
 
@@ -222,7 +258,7 @@ void buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
-    if (!drawStackedFromModules(engine, request, upper, lower)) {
+    if (!drawStackedFromModules(engine, request, elements, upper, lower)) {
         const ElementRow &separator = makeStackedSeparator(engine, request, elements);
         const ElementRow *const rows[] = {&upper, &separator, &lower};
         printRows(engine, request, rows, 3);
@@ -241,12 +277,12 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     const ElementRow upper = makeRow(elements.widths, kHalfElements, true, rowLines);
     const ElementRow lower =
         makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);
+    if (drawStackedOmniFromModules(engine, request, elements, upper, lower)) return;
     ElementRow middle = {};
     middle.elementCount = 43;
     middle.lineCount = request.separatorHeight;
     middle.lightFirst = 1;
     middle.widths = kMiddlePattern;
-    if (drawStackedOmniFromModules(engine, request, upper, lower)) return;
 
     // makeSeparatorRow keeps one row at a time: print each before the next.
     // Plain rows' separators are worked out from their rows' lines instead.

@@ -67,7 +67,7 @@ int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequ
     const uint32_t lines =
         static_cast<uint32_t>(r.rasterLines) * static_cast<uint32_t>(r.bytesPerRow);
     const uint32_t written = engine.rasterOffset < lines ? engine.rasterOffset : lines;
-    std::memset(raster + written, 0, lines - written);
+    if (written < lines) std::memset(raster + written, 0, lines - written);
     if (status < 0) return status;
     return 0;
 }

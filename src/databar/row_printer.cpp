@@ -193,18 +193,9 @@ void doubleLines(uint8_t *first, int64_t done, int64_t lines, int32_t bytes) {
     }
 }
 
-// Appends `count` copies of `line` to the raster, never past rasterSize: the
-// first copied in, the rest doubled from the copies already made.
-inline void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line,
-                        int32_t bytes, int64_t count) {
-    EngineState &e = engine;
-    if (bytes <= 0 || count <= 0) return;
-    // The lines the rest of the raster holds, divided out only when short.
-    const int64_t space = int64_t{request.rasterSize} - e.rasterOffset;
-    const int64_t lines = count * bytes <= space ? count : space / bytes;
-    if (lines <= 0) return;
-    uint8_t *first = request.raster + e.rasterOffset;
-    e.rasterOffset += static_cast<uint32_t>(lines * bytes);
+// Writes `lines` copies of `line` from `first` (which may be where the line
+// already is): the first copied in, the rest doubled from the copies made.
+inline void copyLines(const uint8_t *line, uint8_t *first, int64_t lines, int32_t bytes) {
     if (bytes >= 8 && bytes <= 16) {
         // Short lines: the first few (all of up to 16) each as two words, the
         // second ending the line; the copies double from there.
@@ -219,11 +210,41 @@ inline void appendLines(EngineState &engine, DataBarRequest &request, const uint
         if (done < lines) doubleLines(first, done, lines, bytes);
         return;
     }
-    std::memcpy(first, line, static_cast<size_t>(bytes));
+    if (line != first) std::memcpy(first, line, static_cast<size_t>(bytes));
     if (lines > 1) doubleLines(first, 1, lines, bytes);
 }
 
+// Appends `count` copies of `line` to the raster, never past rasterSize.
+inline void appendLines(EngineState &engine, DataBarRequest &request, const uint8_t *line,
+                        int32_t bytes, int64_t count) {
+    EngineState &e = engine;
+    if (bytes <= 0 || count <= 0) return;
+    // The lines the rest of the raster holds, divided out only when short.
+    const int64_t space = int64_t{request.rasterSize} - e.rasterOffset;
+    const int64_t lines = count * bytes <= space ? count : space / bytes;
+    if (lines <= 0) return;
+    uint8_t *first = request.raster + e.rasterOffset;
+    e.rasterOffset += static_cast<uint32_t>(lines * bytes);
+    copyLines(line, first, lines, bytes);
+}
+
 }  // namespace
+
+uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_t lines,
+                      int32_t bytes, int32_t slack) {
+    if (request.raster == nullptr || request.outputMode != kOutputDraw || lines < 0 || bytes <= 0 ||
+        slack < 0)
+        return nullptr;
+    const int64_t space = int64_t{request.rasterSize} - engine.rasterOffset;
+    if (lines > space / bytes || lines * bytes + slack > space) return nullptr;
+    uint8_t *first = request.raster + engine.rasterOffset;
+    engine.rasterOffset += static_cast<uint32_t>(lines * bytes);
+    return first;
+}
+
+void repeatFirstLine(uint8_t *first, int64_t lines, int32_t bytes) {
+    if (lines > 1 && bytes > 0) copyLines(first, first, lines, bytes);
+}
 
 void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
                       int64_t count) {

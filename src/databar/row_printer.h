@@ -35,6 +35,15 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
 void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
                 int64_t count);
 
+// In the drawing pass, when the raster holds `lines` more lines of `bytes`
+// bytes and `slack` bytes past them, moves past those lines and returns
+// where they start, for the caller to write; else null, nothing changed.
+uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_t lines,
+                      int32_t bytes, int32_t slack);
+
+// Fills lines 1 to `lines` - 1 from `first` with copies of line 0.
+void repeatFirstLine(uint8_t *first, int64_t lines, int32_t bytes);
+
 // In the drawing pass, appends `count` more copies of the `bytes`-byte line
 // the raster already holds at `offset`, as printElementRow appends a row's.
 void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,

@@ -94,6 +94,21 @@ TEST(DataBarWideValues, DecimalAndDivision) {
     EXPECT_EQ(q.quotient, 2721064u);
     EXPECT_EQ(q.remainder, 2011306u);
     EXPECT_EQ(decimalValue("99999999999999999999", 19), 9999999999999999999u);
+    // Eight digits at a time and the rest; any byte counts its low four bits.
+    struct Case {
+        const char *digits;
+        int32_t count;
+        uint64_t value;
+    };
+    const Case cases[] = {{"", 0, 0},
+                          {"1234567", 7, 1234567},
+                          {"12345678", 8, 12345678},
+                          {"123456789", 9, 123456789},
+                          {"0950110153000", 13, 950110153000},
+                          {"1234567890123456", 16, 1234567890123456},
+                          {"12:4", 4, 1304},
+                          {"0000000:?", 9, 115}};
+    for (const Case &c : cases) EXPECT_EQ(decimalValue(c.digits, c.count), c.value) << c.digits;
 }
 
 }  // namespace

@@ -268,6 +268,12 @@ TEST(DataBarSeparatorRow, ModuleStringsMatchTheLinesPrinted) {
         {5, 1, 1, 1, 1, 1, 2, 4},
         {70, 3, 2, 2, 9, 1, 3, 1},
         longRow,
+        // 17 to 24 elements in one word: cores looked for a word of widths at
+        // a time, some made of character elements, some running into the next.
+        {1, 1, 3, 1, 1, 2, 1, 1, 2, 3, 8, 2, 1, 1, 1, 2, 1, 1, 3, 1, 1},
+        {2, 1, 2, 1, 2, 6, 1, 1, 1, 5, 7, 1, 1, 1, 1, 2, 2, 1, 2, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 3, 9, 1, 1, 1, 1, 1, 1, 2, 1},
+        {1, 1, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1, 3, 5, 5, 1, 1, 2, 1, 1},
     };
     for (const std::vector<uint8_t> &widths : rows) {
         for (int32_t module : {1, 2, 3, 8}) {

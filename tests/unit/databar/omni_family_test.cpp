@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "databar/module_string.h"
 #include "databar/omni_elements.h"
 #include "databar/omni_symbols.h"
+#include "databar/stacked_rows.h"
 #include "unit/databar/databar_test_util.h"
 
 namespace barsize::databar {
@@ -33,6 +35,28 @@ TEST(DataBarOmniElements, CheckValuesSkipEightAndSeventyTwo) {
     };
     const Case cases[] = {{0, 0}, {7, 7}, {8, 9}, {70, 71}, {71, 73}, {78, 80}};
     for (const Case &c : cases) EXPECT_EQ(omniCheckValue(c.checksum), c.value) << c.checksum;
+}
+
+// The stacked rows put together from each character's modules by table: the
+// modules of the rows' widths.
+TEST(DataBarOmniElements, StackedRowModulesByTableMatchTheWidths) {
+    const char *items[] = {"0000000000000", "0950110153000", "9999999999999", "1234567890123",
+                           "2012345678901", "0000000000001", "0000004537076", "5555555555555"};
+    for (const char *digits : items) {
+        const OmniElements e = encodeOmniElements(digits);
+        ElementRow upper = {}, lower = {};
+        upper.elementCount = lower.elementCount = 21;
+        upper.guards = lower.guards = 1;
+        upper.lightFirst = 1;
+        upper.widths = e.widths;
+        lower.widths = e.widths + 21;
+        ModuleString up, low;
+        ASSERT_TRUE(rowModules(upper, up) && rowModules(lower, low));
+        uint64_t upperWord = 0, lowerWord = 0;
+        ASSERT_TRUE(stackedRowWords(e, upperWord, lowerWord));
+        EXPECT_EQ(upperWord, up.words[0]) << digits;
+        EXPECT_EQ(lowerWord, low.words[0]) << digits;
+    }
 }
 
 TEST(DataBarOmniElements, RowsAreFixedWidthsWithFindersFromTheCheckValue) {

@@ -1,0 +1,118 @@
+// Stacked rows from modules by table: a character's 16 (outer) or 15
+// (inner) modules and a finder's 15, in their own order from a light
+// element, worked out at compile time from the set tables.
+#include "databar/stacked_rows.h"
+
+#include "databar/engine.h"
+#include "databar/set_patterns.h"
+
+namespace barsize::databar {
+
+namespace {
+
+constexpr int32_t kOuterModules = 16;
+constexpr int32_t kInnerModules = 15;
+constexpr int32_t kFinderModules = 15;
+
+// Elements alternating from light, widths in the order given, as the low
+// bits of a word (the first module the highest), set where dark.
+constexpr uint32_t runModules(const int32_t *widths, int32_t count) {
+    uint32_t bits = 0;
+    for (int32_t k = 0; k < count; ++k)
+        bits = bits << widths[k] | (k % 2 == 1 ? (uint32_t{1} << widths[k]) - 1 : 0);
+    return bits;
+}
+
+// The low `n` bits in the opposite order.
+constexpr uint32_t reversedBits(uint32_t bits, int32_t n) {
+    uint32_t r = 0;
+    for (int32_t k = 0; k < n; ++k) r = r << 1 | (bits >> k & 1);
+    return r;
+}
+
+// Modules in their own order in the low 16 bits, last to first in the high 16.
+constexpr uint32_t bothWays(uint32_t bits, int32_t n) { return bits | reversedBits(bits, n) << 16; }
+
+template <int32_t N>
+struct CharacterTable {
+    uint32_t modules[N];
+};
+
+// A character's eight elements: its two sets' widths interleaved, the
+// quotient set's first for outer characters, the remainder set's for inner.
+template <int32_t N>
+constexpr CharacterTable<N> makeCharacterTable(const SetPlaces<N> &places, bool remainderFirst,
+                                               int32_t modules) {
+    CharacterTable<N> t{};
+    for (int32_t v = 0; v < N; ++v) {
+        const uint64_t q = kOmniSets.spread[places.quotientAt[v]];
+        const uint64_t r = kOmniSets.spread[places.remainderAt[v]];
+        const uint64_t first = remainderFirst ? r : q;
+        const uint64_t second = remainderFirst ? q : r;
+        int32_t widths[8] = {};
+        for (int32_t i = 0; i < 4; ++i) {
+            widths[2 * i] = static_cast<int32_t>(first >> 16 * i & 0xFF);
+            widths[2 * i + 1] = static_cast<int32_t>(second >> 16 * i & 0xFF);
+        }
+        t.modules[v] = bothWays(runModules(widths, 8), modules);
+    }
+    return t;
+}
+
+constexpr CharacterTable<kOuterValues> kOuterModuleTable =
+    makeCharacterTable(kOuterPlaces, false, kOuterModules);
+constexpr CharacterTable<kInnerSetValues> kInnerModuleTable =
+    makeCharacterTable(kInnerPlaces, true, kInnerModules);
+
+struct FinderTable {
+    uint32_t modules[9];
+};
+
+constexpr FinderTable makeFinderTable() {
+    FinderTable t{};
+    for (int32_t f = 0; f < 9; ++f) {
+        const int32_t widths[5] = {kOmniFinders[f][0], kOmniFinders[f][1], kOmniFinders[f][2], 1,
+                                   1};
+        t.modules[f] = bothWays(runModules(widths, 5), kFinderModules);
+    }
+    return t;
+}
+
+constexpr FinderTable kFinderModuleTable = makeFinderTable();
+
+}  // namespace
+
+bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lower) {
+    const int32_t *c = elements.characters;
+    if (c[0] < 0 || c[0] >= kOuterValues || c[3] < 0 || c[3] >= kOuterValues || c[1] < 0 ||
+        c[1] >= kInnerSetValues || c[2] < 0 || c[2] >= kInnerSetValues || elements.finders[0] < 0 ||
+        elements.finders[0] > 8 || elements.finders[1] < 0 || elements.finders[1] > 8)
+        return false;
+    constexpr uint64_t kInnerMask = (uint64_t{1} << kInnerModules) - 1;
+    constexpr uint64_t kOuterMask = (uint64_t{1} << kOuterModules) - 1;
+    constexpr uint64_t kFinderMask = (uint64_t{1} << kFinderModules) - 1;
+    // Upper: light guard, dark guard, the left outer character from a light
+    // element, the finder, the left inner character last to first (its
+    // first element light, at the end), dark guard, light guard.
+    const uint64_t leftOuter = kOuterModuleTable.modules[c[0]] & kOuterMask;
+    const uint64_t leftFinder = kFinderModuleTable.modules[elements.finders[0]] & kFinderMask;
+    const uint64_t leftInner = kInnerModuleTable.modules[c[1]] >> 16;
+    upper = uint64_t{1} << 62 | leftOuter << 46 | leftFinder << 31 | leftInner << 16 |
+            uint64_t{2} << 14;
+    // Lower: dark guard, light guard, the right inner character from a dark
+    // element, the finder last to first from a dark element, the right outer
+    // character last to first (its first element dark), light guard, dark
+    // guard.
+    const uint64_t rightInner = ~uint64_t{kInnerModuleTable.modules[c[2]]} & kInnerMask;
+    const uint64_t rightFinder =
+        ~uint64_t{kFinderModuleTable.modules[elements.finders[1]] >> 16} & kFinderMask;
+    const uint64_t rightOuter = ~uint64_t{kOuterModuleTable.modules[c[3]] >> 16} & kOuterMask;
+    lower = uint64_t{2} << 62 | rightInner << 47 | rightFinder << 32 | rightOuter << 16 |
+            uint64_t{1} << 14;
+    return true;
+}
+
+static_assert(2 + kOuterModules + kFinderModules + kInnerModules + 2 == kStackedRowModules,
+              "a stacked row is two characters, a finder and guards");
+
+}  // namespace barsize::databar
