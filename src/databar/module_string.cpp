@@ -338,27 +338,6 @@ void mirrorModules(ModuleString &s) {
     }
 }
 
-void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
-    if (module == 1) {
-        for (int32_t j = 0; j < count; ++j, out += 8) {
-            storeBigEndian(out, words[j]);
-        }
-        return;
-    }
-    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
-    for (int32_t j = 0; j < count; ++j, out += 8 * module) {
-        const uint64_t x = words[j];
-        std::memcpy(out, widened[x >> 56], 8);
-        std::memcpy(out + module, widened[x >> 48 & 0xFF], 8);
-        std::memcpy(out + 2 * module, widened[x >> 40 & 0xFF], 8);
-        std::memcpy(out + 3 * module, widened[x >> 32 & 0xFF], 8);
-        std::memcpy(out + 4 * module, widened[x >> 24 & 0xFF], 8);
-        std::memcpy(out + 5 * module, widened[x >> 16 & 0xFF], 8);
-        std::memcpy(out + 6 * module, widened[x >> 8 & 0xFF], 8);
-        std::memcpy(out + 7 * module, widened[x & 0xFF], 8);
-    }
-}
-
 void widenWord(uint64_t word, int32_t module, uint8_t *out) {
     const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
     std::memcpy(out, widened[word >> 56], 8);
@@ -369,6 +348,16 @@ void widenWord(uint64_t word, int32_t module, uint8_t *out) {
     std::memcpy(out + 5 * module, widened[word >> 16 & 0xFF], 8);
     std::memcpy(out + 6 * module, widened[word >> 8 & 0xFF], 8);
     std::memcpy(out + 7 * module, widened[word & 0xFF], 8);
+}
+
+void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
+    if (module == 1) {
+        for (int32_t j = 0; j < count; ++j, out += 8) {
+            storeBigEndian(out, words[j]);
+        }
+        return;
+    }
+    for (int32_t j = 0; j < count; ++j, out += 8 * module) widenWord(words[j], module, out);
 }
 
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
