@@ -1,8 +1,6 @@
 #include "pdf417/error_correction.h"
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
+#include "common/vector_support.h"
 
 namespace barsize::pdf417 {
 
@@ -99,7 +97,7 @@ static_assert(kStepTable.levelStart[3] == 3 * 4 * kLeastRows &&
 // turn. A product is below 929 * 929 and an entry, a sum of at most 512 of
 // them, stays below 2^31.
 void stepRegister(uint32_t *e, const int16_t *pairs, int groups, const uint32_t t[kStep]) {
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef BARSIZE_SSE2
     const __m128i t12 = _mm_set1_epi32(static_cast<int>(t[0] | t[1] << 16));
     const __m128i t34 = _mm_set1_epi32(static_cast<int>(t[2] | t[3] << 16));
     for (int g = groups - 1; g > 0; g -= 2) {

@@ -7,7 +7,7 @@
 
 #include "qrcode/galois_field.h"
 #include "qrcode/qr_workspace.h"
-#include "qrcode/vector_support.h"
+#include "common/vector_support.h"
 
 namespace barsize::qrcode {
 
@@ -179,7 +179,7 @@ void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
-#ifdef BARSIZE_QR_SSE2
+#ifdef BARSIZE_SSE2
 // The generators below 26 codewords that the capacity tables use, for the
 // division in registers: their half-byte rows (as in RemainderRows) padded
 // to 32 bytes, two whole registers.
@@ -320,7 +320,7 @@ void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t
 }
 
 void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out) {
-#ifdef BARSIZE_QR_SSE2
+#ifdef BARSIZE_SSE2
     if (dividesInRegisters(ecCount)) {
         divideBlocksInRegisters(data, length, count, ecCount, out);
         return;

@@ -1,6 +1,6 @@
 // The column pairs' words turned into module rows.
 #include "qrcode/pair_columns.h"
-#include "qrcode/vector_support.h"
+#include "common/vector_support.h"
 
 #include <cstring>
 
@@ -17,14 +17,14 @@ constexpr int wordsOf(int n) { return (n + kPairBlock - 1) / kPairBlock; }
 template <int J>
 inline void tradeFields(uint64_t *a, uint64_t mask) {
     constexpr int kApart = 2 * J;
-#ifdef BARSIZE_QR_SSE2
+#ifdef BARSIZE_SSE2
     const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
 #endif
     BARSIZE_UNROLLED
     for (int base = 0; base < kPairBlock; base += 2 * kApart) {
         BARSIZE_UNROLLED
         for (int s = base; s < base + kApart; s += 2) {
-#ifdef BARSIZE_QR_SSE2
+#ifdef BARSIZE_SSE2
             __m128i *x = reinterpret_cast<__m128i *>(a + s);
             __m128i *y = reinterpret_cast<__m128i *>(a + s + kApart);
             const __m128i vx = _mm_loadu_si128(x), vy = _mm_loadu_si128(y);
@@ -47,7 +47,7 @@ inline void tradeFields(uint64_t *a, uint64_t mask) {
 inline void tradeHalves(uint64_t *a) {
     BARSIZE_UNROLLED
     for (int s = 0; s < kPairBlock; s += 2) {
-#ifdef BARSIZE_QR_SSE2
+#ifdef BARSIZE_SSE2
         __m128i *x = reinterpret_cast<__m128i *>(a + s);
         _mm_storeu_si128(x, _mm_shuffle_epi32(_mm_loadu_si128(x), _MM_SHUFFLE(0, 2, 1, 3)));
 #else
