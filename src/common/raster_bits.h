@@ -55,4 +55,15 @@ constexpr ExpandedModules makeExpandedModules() {
 
 inline constexpr ExpandedModules kExpandedModules = makeExpandedModules();
 
+// Copies the first `done` (at least one) of a block's equal lines at `first`
+// until there are `lines`, each copy doubling what is there: a few large
+// copies instead of one per line.
+inline void repeatLines(uint8_t *first, int64_t done, int64_t lines, int32_t bytes) {
+    while (done < lines) {
+        const int64_t copy = done < lines - done ? done : lines - done;
+        std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
+        done += copy;
+    }
+}
+
 }  // namespace barsize::common

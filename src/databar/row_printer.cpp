@@ -183,16 +183,6 @@ int64_t buildPlainLine(EngineState &engine, const ElementRow &row, int64_t modul
     return pixels;
 }
 
-// Copies the first `done` lines at `first` until there are `lines`, each
-// copy doubling what is there.
-void doubleLines(uint8_t *first, int64_t done, int64_t lines, int32_t bytes) {
-    while (done < lines) {
-        const int64_t copy = done < lines - done ? done : lines - done;
-        std::memcpy(first + done * bytes, first, static_cast<size_t>(copy * bytes));
-        done += copy;
-    }
-}
-
 // Writes `lines` copies of `line` from `first` (which may be where the line
 // already is): the first copied in, the rest doubled from the copies made.
 inline void copyLines(const uint8_t *line, uint8_t *first, int64_t lines, int32_t bytes) {
@@ -207,11 +197,11 @@ inline void copyLines(const uint8_t *line, uint8_t *first, int64_t lines, int32_
             std::memcpy(out, &head, 8);
             std::memcpy(out + bytes - 8, &tail, 8);
         }
-        if (done < lines) doubleLines(first, done, lines, bytes);
+        if (done < lines) common::repeatLines(first, done, lines, bytes);
         return;
     }
     if (line != first) std::memcpy(first, line, static_cast<size_t>(bytes));
-    if (lines > 1) doubleLines(first, 1, lines, bytes);
+    if (lines > 1) common::repeatLines(first, 1, lines, bytes);
 }
 
 // Appends `count` copies of `line` to the raster, never past rasterSize.

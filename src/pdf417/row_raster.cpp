@@ -124,16 +124,6 @@ constexpr RowDrawer kRowDrawers[kMaxRasterModuleWidth + 1] = {nullptr,    drawRo
                                                               drawRow<3>, drawRow<4>, drawRow<5>,
                                                               drawRow<6>, drawRow<7>, drawRow<8>};
 
-// Copies the first line of a block of `lines` lines into the others, in
-// doubling runs.
-void repeatLine(uint8_t *block, uint32_t lineBytes, uint32_t lines) {
-    for (uint32_t done = 1; done < lines;) {
-        const uint32_t n = done < lines - done ? done : lines - done;
-        std::memcpy(block + done * lineBytes, block, n * lineBytes);
-        done += n;
-    }
-}
-
 }  // namespace
 
 uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
@@ -160,7 +150,7 @@ bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &
     const RowDrawer draw = kRowDrawers[moduleWidth];
     for (uint32_t row = 0; row < layout.symbolRows; ++row) {
         draw(block, layout.matrix + row * count, count, row % 3, standard);
-        repeatLine(block, lineBytes, rowLines);
+        common::repeatLines(block, 1, rowLines, static_cast<int32_t>(lineBytes));
         block += lineBytes * rowLines;
     }
     return true;
