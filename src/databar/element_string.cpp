@@ -1,5 +1,7 @@
 #include "databar/element_string.h"
 
+#include "common/digits.h"
+
 namespace barsize::databar {
 
 namespace {
@@ -67,12 +69,6 @@ char escaped(uint8_t c) {
     }
 }
 
-bool allDigits(const char *text, int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
-
 bool fail(ElementString &out) {
     out.length = 0;
     out.text[0] = 0;
@@ -80,12 +76,6 @@ bool fail(ElementString &out) {
 }
 
 }  // namespace
-
-char gs1CheckDigit(const char *digits13) {
-    int32_t sum = 0;
-    for (int32_t i = 0; i < 13; ++i) sum += (digits13[i] - '0') * (i % 2 == 0 ? 3 : 1);
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
 
 bool convertElementString(const uint8_t *text, uint32_t length, ElementString &out) {
     // Every refusal leaves the same empty output, so one pass finds them all.
@@ -107,9 +97,10 @@ bool convertElementString(const uint8_t *text, uint32_t length, ElementString &o
             o[n++] = produced;
         } else if (kind == kStar) {
             if (n == 13) {
-                if (allDigits(o, 13)) {
+                const auto *digits = reinterpret_cast<const uint8_t *>(o);
+                if (common::allDigits(digits, 13)) {
                     if (n >= kMaxElementStringOutput) return fail(out);
-                    o[n] = gs1CheckDigit(o);
+                    o[n] = static_cast<char>('0' + common::gs1CheckDigit(digits, 13, '0'));
                     ++n;
                 }
             } else {

@@ -20,7 +20,4 @@ struct ElementString {
 // escape, or more than 2435 output characters.
 bool convertElementString(const uint8_t *text, uint32_t length, ElementString &out);
 
-// The GS1 check digit of 13 digits (weights 3, 1, 3, ... from the first).
-char gs1CheckDigit(const char *digits13);
-
 }  // namespace barsize::databar

@@ -2,19 +2,15 @@
 // methods drop the item number's check digit (a reader recomputes it) and
 // write dates and weights as binary numbers, so each is used only when the
 // reader will give back exactly the characters we were handed.
+#include "common/digits.h"
 #include "databar/expanded_bits.h"
 
 namespace barsize::databar {
 
 namespace {
 
-bool isDigit(uint8_t c) { return c >= '0' && c <= '9'; }
-
 bool digitsAt(const uint8_t *data, int32_t from, int32_t count) {
-    for (int32_t i = from; i < from + count; ++i) {
-        if (!isDigit(data[i])) return false;
-    }
-    return true;
+    return common::allDigits(data + from, count);
 }
 
 // The digits data[from .. from + count - 1] as a number (callers check them).
@@ -35,9 +31,7 @@ bool textAt(const uint8_t *data, int32_t from, const char *text) {
 // the check digit be left to the reader.
 bool holdsCompressibleItem(const uint8_t *data, int32_t length) {
     if (length < 16 || !textAt(data, 0, "01") || !digitsAt(data, 2, 14)) return false;
-    int32_t sum = 0;
-    for (int32_t i = 0; i < 13; ++i) sum += (data[2 + i] - '0') * ((i % 2 == 0) ? 3 : 1);
-    return data[15] - '0' == (10 - sum % 10) % 10;
+    return data[15] - '0' == common::gs1CheckDigit(data + 2, 13, '0');
 }
 
 // A date YYMMDD that survives the 16-bit form YY x 384 + (MM - 1) x 32 + DD.

@@ -2,6 +2,7 @@
 // stacked symbology 51 through the 2D exports.
 #include <cstring>
 
+#include "common/digits.h"
 #include "databar/databar.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"
@@ -42,24 +43,6 @@ int32_t moduleWidthFrom(uint32_t value) {
 // Whether eight bytes are all digits: a byte outside '0' to '9' sets its high
 // bit itself, below '0' once '0' is taken off, above '9' once 0x46 is
 // added (no byte that passes carries or borrows into the next).
-bool eightDigits(const uint8_t *data) {
-    constexpr uint64_t kLow = 0x0101010101010101ull;
-    uint64_t x;
-    std::memcpy(&x, data, 8);
-    return ((x | (x + 0x46 * kLow) | (x - 0x30 * kLow)) & 0x80 * kLow) == 0;
-}
-
-bool allDigits(const uint8_t *data, int32_t count) {
-    if (count >= 8) {
-        // Eight at a time, the last eight overlapping the ones before.
-        for (int32_t i = 0; i + 8 < count; i += 8)
-            if (!eightDigits(data + i)) return false;
-        return eightDigits(data + count - 8);
-    }
-    for (int32_t i = 0; i < count; ++i)
-        if (data[i] < '0' || data[i] > '9') return false;
-    return true;
-}
 
 // The drawing pass of a job (it sizes the symbol as it draws); on success the
 // result record describes the raster.
@@ -137,7 +120,7 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
     if (expanded && static_cast<uint32_t>(length) > kMaxExpandedLinearBytes)
         return Status::DataBarTooLong;
 
-    if (!expanded && !allDigits(data.bytes, kItemDigits)) return Status::DataBarDigits;
+    if (!expanded && !common::allDigits(data.bytes, kItemDigits)) return Status::DataBarDigits;
     if (!expanded && !draw)
         return measureItem(symbolType, data.bytes, params.moduleWidth, ws.request, width);
 
@@ -209,7 +192,8 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
     job.secondRowHeight = rows;
 
     if (job.symbolType != kTypeExpanded) {
-        if (static_cast<uint16_t>(data.length) < kItemDigits || !allDigits(data.bytes, kItemDigits))
+        if (static_cast<uint16_t>(data.length) < kItemDigits ||
+            !common::allDigits(data.bytes, kItemDigits))
             return Status::StackedRejected;
         // Only the first 13 bytes are used: digits, which the element
         // string conversion would copy as they are.

@@ -3,21 +3,13 @@
 // digits.
 #include "linear/upc_ean.h"
 
+#include "common/digits.h"
 #include "linear/bar_row.h"
 #include "linear/hri.h"
 #include "linear/linear.h"
 #include "linear/linear_tables.h"
 
 namespace barsize::linear {
-
-int gs1CheckDigit(const uint8_t *digits, int count) {
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const bool weighted = ((count - 1 - i) & 1) == 0;  // rightmost has weight 3
-        sum += weighted ? 3 * digits[i] : digits[i];
-    }
-    return (10 - sum % 10) % 10;
-}
 
 namespace {
 
@@ -37,7 +29,8 @@ bool readDigits(const BarRow &barRow, const uint8_t *data, int32_t length, int f
     if (outside != 0) return false;
     if (length == fullLength - 1)
         digits[fullLength - 1] =
-            barRow.paint ? static_cast<uint8_t>(gs1CheckDigit(digits, fullLength - 1)) : 0;
+            barRow.paint ? static_cast<uint8_t>(common::gs1CheckDigit(digits, fullLength - 1, 0))
+                         : 0;
     return true;
 }
 

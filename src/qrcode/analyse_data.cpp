@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "common/digits.h"
 #include "qrcode/data_stream.h"
 
 namespace barsize::qrcode {
@@ -76,14 +77,6 @@ inline QrMode classAt(const uint8_t *data, int position, int count) {
     const uint8_t k = kByteClasses.of[data[position]];
     if (k <= Byte) return static_cast<QrMode>(k);
     return position + 1 < count && (k & kTrailFlags.of[data[position + 1]]) ? Kanji : Byte;
-}
-
-// Whether all eight bytes of word are digits: high half-bytes 3, low ones 9
-// at most (adding 6 carries nothing out of a byte).
-inline bool eightDigits(uint64_t word) {
-    constexpr uint64_t kLow = 0x0F0F0F0F0F0F0F0Full, kHigh = 0xF0F0F0F0F0F0F0F0ull;
-    return (word & kHigh) == 0x3030303030303030ull &&
-           (((word & kLow) + 0x0606060606060606ull) & kHigh) == 0;
 }
 
 inline int bytesOf(QrMode mode) { return mode == Kanji ? 2 : 1; }
@@ -357,7 +350,7 @@ int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
             uint64_t word;
             while (position + 8 <= count) {
                 std::memcpy(&word, in + position, sizeof word);
-                if (!eightDigits(word)) break;
+                if (!common::eightDigits(word)) break;
                 position += 8;
             }
         }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "barsize.h"
-#include "databar/element_string.h"
+#include "common/digits.h"
 #include "interface/workspaces.h"
 #include "support/decoder.h"
 #include "unit/databar/databar_test_util.h"
@@ -22,7 +22,8 @@ const char *const kItems[] = {"0000000000000", "0950110153000", "9999999999999",
                               "2012345678901", "0000000000001", "7777777777777", "4006381333931"};
 
 std::string withCheckDigit(const std::string &item) {
-    return "01" + item + gs1CheckDigit(item.c_str());
+    const auto *digits = reinterpret_cast<const uint8_t *>(item.c_str());
+    return "01" + item + static_cast<char>('0' + common::gs1CheckDigit(digits, 13, '0'));
 }
 
 // The linear symbol just drawn by the library, from the DataBar raster.

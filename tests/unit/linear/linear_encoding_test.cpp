@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/digits.h"
 #include "linear/code128.h"
 #include "linear/code93.h"
 #include "linear/upc_ean.h"
@@ -26,7 +27,11 @@ TEST(LinearEncoding, Gs1CheckDigit) {
         {"01234567890", 5}, {"400638133393", 1}, {"1234567", 0}, {"00000000000", 0}, {"9", 3}};
     for (const auto &c : cases) {
         const std::vector<uint8_t> d = digitValues(c.digits);
-        EXPECT_EQ(gs1CheckDigit(d.data(), static_cast<int>(d.size())), c.check) << c.digits;
+        const auto length = static_cast<int32_t>(d.size());
+        EXPECT_EQ(common::gs1CheckDigit(d.data(), length, 0), c.check) << c.digits;
+        // The same digits as characters.
+        const auto *text = reinterpret_cast<const uint8_t *>(c.digits);
+        EXPECT_EQ(common::gs1CheckDigit(text, length, '0'), c.check) << c.digits;
     }
 }
 
