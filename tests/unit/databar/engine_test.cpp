@@ -179,6 +179,17 @@ ElementRow guardedRow(const uint8_t *widths, int32_t count, bool lightFirst) {
     return row;
 }
 
+// The eight ways a row of these widths is printed: light or dark first,
+// forward or reversed, padded on the left or on the right (variant 0 to 7).
+ElementRow rowVariant(const std::vector<uint8_t> &widths, int32_t variant) {
+    ElementRow row =
+        guardedRow(widths.data(), static_cast<int32_t>(widths.size()), variant % 2 == 0);
+    row.reversed = variant / 2 % 2;
+    row.leftPad = variant / 4;
+    row.rightPad = 1 - variant / 4;
+    return row;
+}
+
 std::vector<int> separatorWidths(const ElementRow &row) {
     const DataBarRequest r = makeRequest(kTypeOmni, "", 1);
     const ElementRow &s = makeSeparatorRow(testEngine(), r, row);
@@ -227,11 +238,7 @@ TEST(DataBarSeparatorRow, LineFromTheRowMatchesTheElementSeparator) {
     for (const std::vector<uint8_t> &widths : rows) {
         for (int32_t module : {1, 2, 3}) {
             for (int32_t variant = 0; variant < 8; ++variant) {
-                ElementRow row = guardedRow(widths.data(), static_cast<int32_t>(widths.size()),
-                                            variant % 2 == 0);
-                row.reversed = variant / 2 % 2;
-                row.leftPad = variant / 4;
-                row.rightPad = 1 - variant / 4;
+                const ElementRow row = rowVariant(widths, variant);
                 DataBarRequest r = makeRequest(kTypeOmni, "", module);
                 ASSERT_TRUE(plainRows(r));
                 const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
@@ -278,11 +285,7 @@ TEST(DataBarSeparatorRow, ModuleStringsMatchTheLinesPrinted) {
     for (const std::vector<uint8_t> &widths : rows) {
         for (int32_t module : {1, 2, 3, 8}) {
             for (int32_t variant = 0; variant < 8; ++variant) {
-                ElementRow row = guardedRow(widths.data(), static_cast<int32_t>(widths.size()),
-                                            variant % 2 == 0);
-                row.reversed = variant / 2 % 2;
-                row.leftPad = variant / 4;
-                row.rightPad = 1 - variant / 4;
+                const ElementRow row = rowVariant(widths, variant);
                 DataBarRequest r = makeRequest(kTypeOmni, "", module);
                 const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
                 const std::vector<uint8_t> printed(testEngine().lineBuffer,
