@@ -1,0 +1,286 @@
+package barsize;
+
+import com.sun.jna.Memory;
+import com.sun.jna.Native;
+import com.sun.jna.Pointer;
+import com.sun.jna.ptr.ShortByReference;
+import java.nio.charset.StandardCharsets;
+import java.util.Objects;
+
+/** How large a barcode prints, in printer dots, and for 2D symbols the raster.
+ *
+ *  <p>Every call takes the library's lock, so any thread may call. Strings are sent as
+ *  UTF-8; pass bytes for anything else. The shorter forms pass the values in
+ *  {@link Defaults} for what they leave out. A refused call throws
+ *  {@link BarsizeException}; an argument outside the C types throws
+ *  IllegalArgumentException before the call. */
+public final class Barsize {
+    private Barsize() {
+    }
+
+    private static NativeMethods library;
+    /** Replaced by the tests to count or skip the frees. */
+    static volatile Blocks blocks = new Blocks();
+
+    /** Loads the native library from this path (null: -Dbarsize.library, $BARSIZE_LIBRARY,
+     *  the copy in the jar, the system), and uses it from now on. */
+    public static synchronized NativeMethods loadLibrary(String path) {
+        NativeMethods loaded = LibraryLoader.load(path);
+        RecordLayout.check();
+        library = loaded;
+        return loaded;
+    }
+
+    /** The loaded library, loading it on first use. */
+    public static synchronized NativeMethods library() {
+        return library != null ? library : loadLibrary(null);
+    }
+
+    // --- linear symbols ------------------------------------------------------------------
+
+    /** Width in dots of a linear symbol (codes 0 to 8, 75 to 78); hriPosition 0 none,
+     *  1 above, 2 below, 3 both; hriCharWidth 0 to 2 a font, 6 to 32 dots.
+     *  @throws BarsizeException with a LinearStatus, or for the DataBar codes a DataBarStatus */
+    public static int linearWidth(byte[] data, Symbology symbology, int moduleWidth, int hriPosition,
+                                  int hriCharWidth, Measure measure) {
+        return linearWidth(data, symbology.code(), moduleWidth, hriPosition, hriCharWidth,
+                           measure.code());
+    }
+
+    /** The same with the library's numbers, also those the enums do not name. */
+    public static int linearWidth(byte[] data, int symbology, int moduleWidth, int hriPosition,
+                                  int hriCharWidth, int measure) {
+        need(data);
+        int result = library().get1DBarCodeWidth(data, data.length, symbology, moduleWidth,
+                                                 hriPosition, hriCharWidth, measure);
+        if (result >= 0) {
+            return result;
+        }
+        boolean dataBar = symbology >= 75 && symbology <= 78;
+        throw new BarsizeException(dataBar ? StatusFamily.DATABAR : StatusFamily.LINEAR, result);
+    }
+
+    public static int linearWidth(String data, Symbology symbology, int moduleWidth, int hriPosition,
+                                  int hriCharWidth, Measure measure) {
+        return linearWidth(bytes(data), symbology, moduleWidth, hriPosition, hriCharWidth, measure);
+    }
+
+    public static int linearWidth(byte[] data, Symbology symbology, int moduleWidth, int hriPosition) {
+        return linearWidth(data, symbology, moduleWidth, hriPosition,
+                           Defaults.LINEAR_HRI_CHAR_WIDTH, Defaults.LINEAR_MEASURE);
+    }
+
+    public static int linearWidth(String data, Symbology symbology, int moduleWidth, int hriPosition) {
+        return linearWidth(bytes(data), symbology, moduleWidth, hriPosition);
+    }
+
+    public static int linearWidth(byte[] data, Symbology symbology, int moduleWidth) {
+        return linearWidth(data, symbology, moduleWidth, Defaults.LINEAR_HRI_POSITION);
+    }
+
+    public static int linearWidth(String data, Symbology symbology, int moduleWidth) {
+        return linearWidth(bytes(data), symbology, moduleWidth);
+    }
+
+    public static int linearWidth(byte[] data, Symbology symbology) {
+        return linearWidth(data, symbology, Defaults.LINEAR_MODULE_WIDTH);
+    }
+
+    public static int linearWidth(String data, Symbology symbology) {
+        return linearWidth(bytes(data), symbology);
+    }
+
+    // --- QR Code -------------------------------------------------------------------------
+
+    /** A QR Code: model 1 or 2, 1 to 16 dots per module.
+     *  @throws BarsizeException with a QrStatus */
+    public static Symbol qr(byte[] data, int moduleSize, QrLevel level, int model) {
+        return qr(data, moduleSize, level.code(), model);
+    }
+
+    /** The same with the library's level number (0/48 L, 1/49 M, 2/50 Q, 3/51 H). */
+    public static Symbol qr(byte[] data, int moduleSize, int ecLevel, int model) {
+        need(data);
+        QrParams p = new QrParams();
+        p.model = u16(model, "model");
+        p.moduleSize = u16(moduleSize, "moduleSize");
+        p.ecLevel = u16(ecLevel, "ecLevel");
+        return encode(StatusFamily.QR, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
+                data, data.length, Symbology.QRCODE.code(), 0, p, w, h, s, image));
+    }
+
+    public static Symbol qr(String data, int moduleSize, QrLevel level, int model) {
+        return qr(bytes(data), moduleSize, level, model);
+    }
+
+    public static Symbol qr(byte[] data, int moduleSize, QrLevel level) {
+        return qr(data, moduleSize, level, Defaults.QR_MODEL);
+    }
+
+    public static Symbol qr(String data, int moduleSize, QrLevel level) {
+        return qr(bytes(data), moduleSize, level);
+    }
+
+    public static Symbol qr(byte[] data, int moduleSize) {
+        return qr(data, moduleSize, Defaults.QR_LEVEL);
+    }
+
+    public static Symbol qr(String data, int moduleSize) {
+        return qr(bytes(data), moduleSize);
+    }
+
+    public static Symbol qr(byte[] data) {
+        return qr(data, Defaults.QR_MODULE_SIZE);
+    }
+
+    public static Symbol qr(String data) {
+        return qr(bytes(data));
+    }
+
+    // --- PDF417 --------------------------------------------------------------------------
+
+    /** A PDF417 symbol: columns and rows 0 for automatic, rowHeight in module widths, error
+     *  correction by level (ecMode 0) or ratio (ecMode 1).
+     *  @throws BarsizeException with a Pdf417Status */
+    public static Symbol pdf417(byte[] data, int columns, int rows, int moduleWidth, int rowHeight,
+                                int ecMode, int ecValue, boolean truncated) {
+        need(data);
+        Pdf417Params p = new Pdf417Params();
+        p.columns = u16(columns, "columns");
+        p.rows = u16(rows, "rows");
+        p.moduleWidth = u16(moduleWidth, "moduleWidth");
+        p.rowHeight = u16(rowHeight, "rowHeight");
+        p.ecMode = u16(ecMode, "ecMode");
+        p.ecValue = u16(ecValue, "ecValue");
+        p.options = (short) (truncated ? 1 : 0);
+        return encode(StatusFamily.PDF417, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
+                data, data.length, Symbology.PDF417.code(), 0, p, w, h, s, image));
+    }
+
+    public static Symbol pdf417(String data, int columns, int rows, int moduleWidth, int rowHeight,
+                                int ecMode, int ecValue, boolean truncated) {
+        return pdf417(bytes(data), columns, rows, moduleWidth, rowHeight, ecMode, ecValue, truncated);
+    }
+
+    public static Symbol pdf417(byte[] data, int columns, int rows) {
+        return pdf417(data, columns, rows, Defaults.PDF417_MODULE_WIDTH, Defaults.PDF417_ROW_HEIGHT,
+                      Defaults.PDF417_EC_MODE, Defaults.PDF417_EC_VALUE, Defaults.PDF417_TRUNCATED);
+    }
+
+    public static Symbol pdf417(String data, int columns, int rows) {
+        return pdf417(bytes(data), columns, rows);
+    }
+
+    public static Symbol pdf417(byte[] data) {
+        return pdf417(data, Defaults.PDF417_COLUMNS, Defaults.PDF417_ROWS);
+    }
+
+    public static Symbol pdf417(String data) {
+        return pdf417(bytes(data));
+    }
+
+    // --- stacked GS1 DataBar -------------------------------------------------------------
+
+    /** A stacked GS1 DataBar: STACKED or STACKED_OMNI (13 digits), or EXPANDED_STACKED (an
+     *  element string; rows at most rowWidthLimit dots, 0 = 141).
+     *  @throws BarsizeException with a StackedStatus */
+    public static Symbol stackedDataBar(byte[] data, StackedType type, int moduleWidth,
+                                        int rowWidthLimit) {
+        return stackedDataBar(data, type.code(), moduleWidth, rowWidthLimit);
+    }
+
+    /** The same with the library's sub-type number. */
+    public static Symbol stackedDataBar(byte[] data, int subtype, int moduleWidth, int rowWidthLimit) {
+        need(data);
+        StackedParams p = new StackedParams();
+        p.moduleWidth = u16(moduleWidth, "moduleWidth");
+        p.rowWidthLimit = u16(rowWidthLimit, "rowWidthLimit");
+        return encode(StatusFamily.STACKED, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
+                data, data.length, Symbology.DATABAR_STACKED_2D.code(), subtype, p, w, h, s, image));
+    }
+
+    public static Symbol stackedDataBar(String data, StackedType type, int moduleWidth,
+                                        int rowWidthLimit) {
+        return stackedDataBar(bytes(data), type, moduleWidth, rowWidthLimit);
+    }
+
+    public static Symbol stackedDataBar(byte[] data, StackedType type, int moduleWidth) {
+        return stackedDataBar(data, type, moduleWidth, Defaults.STACKED_ROW_WIDTH_LIMIT);
+    }
+
+    public static Symbol stackedDataBar(String data, StackedType type, int moduleWidth) {
+        return stackedDataBar(bytes(data), type, moduleWidth);
+    }
+
+    public static Symbol stackedDataBar(byte[] data, StackedType type) {
+        return stackedDataBar(data, type, Defaults.STACKED_MODULE_WIDTH);
+    }
+
+    public static Symbol stackedDataBar(String data, StackedType type) {
+        return stackedDataBar(bytes(data), type);
+    }
+
+    public static Symbol stackedDataBar(byte[] data) {
+        return stackedDataBar(data, Defaults.STACKED_TYPE);
+    }
+
+    public static Symbol stackedDataBar(String data) {
+        return stackedDataBar(bytes(data));
+    }
+
+    // --- the 2D call ---------------------------------------------------------------------
+
+    private interface Call2D {
+        int run(NativeMethods library, ShortByReference width, ShortByReference height,
+                ShortByReference status, SymbolImage image);
+    }
+
+    /** Runs get2DBarCodeWidth with image.pixels naming a slot for the caller-owned block,
+     *  copies the raster out of the block and releases it exactly once, also when the copy
+     *  fails. */
+    private static Symbol encode(StatusFamily family, Call2D call) {
+        NativeMethods lib = library();
+        Blocks blockFunctions = blocks;
+        try (Memory slot = new Memory(Native.POINTER_SIZE)) {
+            slot.setPointer(0, null);
+            ShortByReference width = new ShortByReference();
+            ShortByReference height = new ShortByReference();
+            ShortByReference status = new ShortByReference();
+            SymbolImage image = new SymbolImage();
+            image.pixels = slot;
+            int result = call.run(lib, width, height, status, image);
+            Pointer block = slot.getPointer(0);
+            try {
+                if (result > 0) {
+                    throw new OutOfMemoryError("the raster block could not be allocated (system error "
+                                               + result + ")");
+                }
+                if (result < 0 || status.getValue() != 0) {
+                    throw new BarsizeException(family, status.getValue() != 0 ? status.getValue() : result);
+                }
+                int size = (image.bytesPerRow & 0xFFFF) * (image.rowCount & 0xFFFF);
+                byte[] raster = block == null ? new byte[0] : blockFunctions.copy(lib, block, size);
+                return new Symbol(width.getValue() & 0xFFFF, height.getValue() & 0xFFFF, image, raster);
+            } finally {
+                if (block != null) {
+                    blockFunctions.free(lib, block);
+                }
+            }
+        }
+    }
+
+    private static void need(byte[] data) {
+        Objects.requireNonNull(data, "data");
+    }
+
+    private static byte[] bytes(String data) {
+        return Objects.requireNonNull(data, "data").getBytes(StandardCharsets.UTF_8);
+    }
+
+    private static short u16(int value, String name) {
+        if (value < 0 || value > 0xFFFF) {
+            throw new IllegalArgumentException(name + " " + value + " is outside 0 to 65535");
+        }
+        return (short) value;
+    }
+}
