@@ -10,6 +10,7 @@ for f in "$jar" "$jna" "$launcher"; do
     [ -f "$f" ] || { echo "missing $f (make test-deps installs the Java tools; make java builds the jar)"; exit 1; }
 done
 rm -rf "$out/test-classes"
+# shellcheck disable=SC2046
 "$javac" -Xlint:all -Werror -encoding UTF-8 -d "$out/test-classes" -cp "$jar:$jna:$launcher" \
     $(find "$here/tests" -name '*.java' | sort)
 # A fixed, pre-touched heap keeps the resident size still while the memory test

@@ -3,9 +3,10 @@ package barsize;
 import com.sun.jna.Memory;
 import com.sun.jna.Native;
 import com.sun.jna.Pointer;
-import com.sun.jna.ptr.ShortByReference;
+import com.sun.jna.Structure;
 import java.nio.charset.StandardCharsets;
 import java.util.Objects;
+import java.util.function.Function;
 
 /** How large a barcode prints, in printer dots, and for 2D symbols the raster.
  *
@@ -101,12 +102,16 @@ public final class Barsize {
     /** The same with the library's level number (0/48 L, 1/49 M, 2/50 Q, 3/51 H). */
     public static Symbol qr(byte[] data, int moduleSize, int ecLevel, int model) {
         need(data);
-        QrParams p = new QrParams();
-        p.model = u16(model, "model");
-        p.moduleSize = u16(moduleSize, "moduleSize");
-        p.ecLevel = u16(ecLevel, "ecLevel");
-        return encode(StatusFamily.QR, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
-                data, data.length, Symbology.QRCODE.code(), 0, p, w, h, s, image));
+        short m = u16(model, "model");
+        short size = u16(moduleSize, "moduleSize");
+        short level = u16(ecLevel, "ecLevel");
+        return encode(StatusFamily.QR, data, Symbology.QRCODE.code(), 0, at -> {
+            QrParams p = new QrParams(at);
+            p.model = m;
+            p.moduleSize = size;
+            p.ecLevel = level;
+            return p;
+        });
     }
 
     public static Symbol qr(String data, int moduleSize, QrLevel level, int model) {
@@ -145,16 +150,20 @@ public final class Barsize {
     public static Symbol pdf417(byte[] data, int columns, int rows, int moduleWidth, int rowHeight,
                                 int ecMode, int ecValue, boolean truncated) {
         need(data);
-        Pdf417Params p = new Pdf417Params();
-        p.columns = u16(columns, "columns");
-        p.rows = u16(rows, "rows");
-        p.moduleWidth = u16(moduleWidth, "moduleWidth");
-        p.rowHeight = u16(rowHeight, "rowHeight");
-        p.ecMode = u16(ecMode, "ecMode");
-        p.ecValue = u16(ecValue, "ecValue");
-        p.options = (short) (truncated ? 1 : 0);
-        return encode(StatusFamily.PDF417, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
-                data, data.length, Symbology.PDF417.code(), 0, p, w, h, s, image));
+        short[] v = {u16(columns, "columns"), u16(rows, "rows"), u16(moduleWidth, "moduleWidth"),
+                     u16(rowHeight, "rowHeight"), u16(ecMode, "ecMode"), u16(ecValue, "ecValue"),
+                     (short) (truncated ? 1 : 0)};
+        return encode(StatusFamily.PDF417, data, Symbology.PDF417.code(), 0, at -> {
+            Pdf417Params p = new Pdf417Params(at);
+            p.columns = v[0];
+            p.rows = v[1];
+            p.moduleWidth = v[2];
+            p.rowHeight = v[3];
+            p.ecMode = v[4];
+            p.ecValue = v[5];
+            p.options = v[6];
+            return p;
+        });
     }
 
     public static Symbol pdf417(String data, int columns, int rows, int moduleWidth, int rowHeight,
@@ -192,11 +201,14 @@ public final class Barsize {
     /** The same with the library's sub-type number. */
     public static Symbol stackedDataBar(byte[] data, int subtype, int moduleWidth, int rowWidthLimit) {
         need(data);
-        StackedParams p = new StackedParams();
-        p.moduleWidth = u16(moduleWidth, "moduleWidth");
-        p.rowWidthLimit = u16(rowWidthLimit, "rowWidthLimit");
-        return encode(StatusFamily.STACKED, (lib, w, h, s, image) -> lib.get2DBarCodeWidth(
-                data, data.length, Symbology.DATABAR_STACKED_2D.code(), subtype, p, w, h, s, image));
+        short module = u16(moduleWidth, "moduleWidth");
+        short limit = u16(rowWidthLimit, "rowWidthLimit");
+        return encode(StatusFamily.STACKED, data, Symbology.DATABAR_STACKED_2D.code(), subtype, at -> {
+            StackedParams p = new StackedParams(at);
+            p.moduleWidth = module;
+            p.rowWidthLimit = limit;
+            return p;
+        });
     }
 
     public static Symbol stackedDataBar(String data, StackedType type, int moduleWidth,
@@ -230,37 +242,44 @@ public final class Barsize {
 
     // --- the 2D call ---------------------------------------------------------------------
 
-    private interface Call2D {
-        int run(NativeMethods library, ShortByReference width, ShortByReference height,
-                ShortByReference status, SymbolImage image);
-    }
+    // One native scratch area a call: the handle slot, the three outputs, the parameter
+    // record and the image record, released when the call returns (nothing is left for the
+    // garbage collector to free).
+    private static final int SHORTS = Native.POINTER_SIZE;
+    private static final int PARAMS = SHORTS + 8;
+    private static final int IMAGE = PARAMS + 16;
 
     /** Runs get2DBarCodeWidth with image.pixels naming a slot for the caller-owned block,
      *  copies the raster out of the block and releases it exactly once, also when the copy
      *  fails. */
-    private static Symbol encode(StatusFamily family, Call2D call) {
+    private static Symbol encode(StatusFamily family, byte[] data, int symbology, int subtype,
+                                 Function<Pointer, Structure> params) {
         NativeMethods lib = library();
         Blocks blockFunctions = blocks;
-        try (Memory slot = new Memory(Native.POINTER_SIZE)) {
-            slot.setPointer(0, null);
-            ShortByReference width = new ShortByReference();
-            ShortByReference height = new ShortByReference();
-            ShortByReference status = new ShortByReference();
-            SymbolImage image = new SymbolImage();
-            image.pixels = slot;
-            int result = call.run(lib, width, height, status, image);
-            Pointer block = slot.getPointer(0);
+        try (Memory scratch = new Memory(IMAGE + RecordLayout.symbolImageSize(Native.POINTER_SIZE))) {
+            scratch.clear();
+            params.apply(scratch.share(PARAMS)).write();
+            SymbolImage image = new SymbolImage(scratch.share(IMAGE));
+            image.pixels = scratch; // the slot at offset 0
+            image.write();
+            int result = lib.get2DBarCodeWidth(data, data.length, symbology, subtype, scratch.share(PARAMS),
+                                               scratch.share(SHORTS), scratch.share(SHORTS + 2),
+                                               scratch.share(SHORTS + 4), scratch.share(IMAGE));
+            Pointer block = scratch.getPointer(0);
             try {
                 if (result > 0) {
                     throw new OutOfMemoryError("the raster block could not be allocated (system error "
                                                + result + ")");
                 }
-                if (result < 0 || status.getValue() != 0) {
-                    throw new BarsizeException(family, status.getValue() != 0 ? status.getValue() : result);
+                short status = scratch.getShort(SHORTS + 4);
+                if (result < 0 || status != 0) {
+                    throw new BarsizeException(family, status != 0 ? status : result);
                 }
+                image.read();
                 int size = (image.bytesPerRow & 0xFFFF) * (image.rowCount & 0xFFFF);
                 byte[] raster = block == null ? new byte[0] : blockFunctions.copy(lib, block, size);
-                return new Symbol(width.getValue() & 0xFFFF, height.getValue() & 0xFFFF, image, raster);
+                return new Symbol(scratch.getShort(SHORTS) & 0xFFFF, scratch.getShort(SHORTS + 2) & 0xFFFF,
+                                  image, raster);
             } finally {
                 if (block != null) {
                     blockFunctions.free(lib, block);

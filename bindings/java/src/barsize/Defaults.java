@@ -8,9 +8,9 @@ public final class Defaults {
 
     /** linearWidth: dots per narrow module. */
     public static final int LINEAR_MODULE_WIDTH = 2;
-    /** linearWidth: no HRI text. */
+    /** linearWidth: no HRI text (1 above, 2 below, 3 both). */
     public static final int LINEAR_HRI_POSITION = 0;
-    /** linearWidth: the printer's standard HRI font. */
+    /** linearWidth: HRI font 0 (0 to 2 pick a font, 6 to 32 a character width in dots). */
     public static final int LINEAR_HRI_CHAR_WIDTH = 0;
     /** linearWidth: the larger of bars and text. */
     public static final Measure LINEAR_MEASURE = Measure.LARGER;

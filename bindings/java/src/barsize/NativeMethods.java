@@ -62,6 +62,10 @@ public interface NativeMethods extends Library {
                           ShortByReference outWidth, ShortByReference outHeight,
                           ShortByReference outStatus, SymbolImage image);
 
+    /** get2DBarCodeWidth with every record and output by address. */
+    int get2DBarCodeWidth(byte[] data, int length, int symbology, int subtype, Pointer params,
+                          Pointer outWidth, Pointer outHeight, Pointer outStatus, Pointer image);
+
     int getPDF417Width(byte[] data, int length, int columns, int rows, int moduleWidth,
                        int rowHeight, int ecMode, int ecValue, int options);
 

@@ -1,5 +1,6 @@
 package barsize;
 
+import com.sun.jna.Pointer;
 import com.sun.jna.Structure;
 import com.sun.jna.Structure.FieldOrder;
 
@@ -8,6 +9,11 @@ import com.sun.jna.Structure.FieldOrder;
 public class Pdf417Params extends Structure {
     /** A zeroed record. */
     public Pdf417Params() {
+    }
+
+    /** The record at this address (read() and write() move the fields). */
+    public Pdf417Params(Pointer memory) {
+        super(memory);
     }
 
     /** Data columns, 0 = automatic. */

@@ -1,5 +1,6 @@
 package barsize;
 
+import com.sun.jna.Pointer;
 import com.sun.jna.Structure;
 import com.sun.jna.Structure.FieldOrder;
 
@@ -8,6 +9,11 @@ import com.sun.jna.Structure.FieldOrder;
 public class QrParams extends Structure {
     /** A zeroed record. */
     public QrParams() {
+    }
+
+    /** The record at this address (read() and write() move the fields). */
+    public QrParams(Pointer memory) {
+        super(memory);
     }
 
     /** 49 or 1: Model 1; anything else: Model 2. */

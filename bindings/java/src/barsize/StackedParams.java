@@ -1,5 +1,6 @@
 package barsize;
 
+import com.sun.jna.Pointer;
 import com.sun.jna.Structure;
 import com.sun.jna.Structure.FieldOrder;
 
@@ -8,6 +9,11 @@ import com.sun.jna.Structure.FieldOrder;
 public class StackedParams extends Structure {
     /** A zeroed record. */
     public StackedParams() {
+    }
+
+    /** The record at this address (read() and write() move the fields). */
+    public StackedParams(Pointer memory) {
+        super(memory);
     }
 
     /** Dots per module, 1 to 8; anything else keeps 3. */

@@ -13,6 +13,11 @@ public class SymbolImage extends Structure {
     public SymbolImage() {
     }
 
+    /** The record at this address (read() and write() move the fields). */
+    public SymbolImage(Pointer memory) {
+        super(memory);
+    }
+
     /** Raster width in pixels. */
     public short width;
     /** Raster height in pixels. */

@@ -6,6 +6,7 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import com.sun.jna.Native;
+import com.sun.jna.ptr.ShortByReference;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.util.ArrayList;
@@ -166,6 +167,42 @@ class AnswersTest {
         static int offset(String field) {
             return new SymbolImage32().fieldOffset(field);
         }
+    }
+
+    /** The raw declarations: each shortcut and unlocked export answers as the managed call
+     *  (made through the locked exports) does for the same symbol. */
+    @Test
+    void rawExportsAnswerAsTheManagedCalls() {
+        NativeMethods lib = Barsize.library();
+        byte[] text = "Receipt 12345".getBytes();
+        Symbol qr = Barsize.qr(text, 5, QrLevel.H, 1);
+        assertEquals(qr.getWidth(), lib.getQRCodeWidth(text, text.length, 1, 5, 3));
+        Symbol pdf = Barsize.pdf417(text, 3, 0, 2, 4, 0, 2, true);
+        assertEquals(pdf.getWidth(), lib.getPDF417Width(text, text.length, 3, 0, 2, 4, 0, 2, 1));
+        assertEquals(pdf.getHeight(), lib.getPDF417Height(text, text.length, 3, 0, 2, 4, 0, 2, 1));
+        byte[] gs1 = "(01)09501101530003(10)AB".getBytes();
+        Symbol stacked = Barsize.stackedDataBar(gs1, StackedType.EXPANDED_STACKED, 3, 200);
+        assertEquals(stacked.getWidth(), lib.getGS1Width(gs1, gs1.length, 76, 3, 200));
+        assertEquals(stacked.getHeight(), lib.getGS1Height(gs1, gs1.length, 76, 3, 200));
+        byte[] code = "{BHello".getBytes();
+        assertEquals(Barsize.linearWidth(code, Symbology.CODE128, 3, 2, 0, Measure.BARS),
+                     lib.getBarCodeWidth(code, code.length, 8, 3, 2, 0, 1));
+
+        QrParams params = new QrParams();
+        params.model = 1;
+        params.moduleSize = 5;
+        params.ecLevel = 3;
+        ShortByReference width = new ShortByReference();
+        ShortByReference height = new ShortByReference();
+        ShortByReference status = new ShortByReference();
+        SymbolImage image = new SymbolImage();
+        assertEquals(0, lib.getBarCodeWidth2D(text, text.length, 49, 0, params, width, height, status, image));
+        assertEquals(qr.getWidth(), width.getValue());
+        assertEquals(qr.getHeight(), height.getValue());
+        assertEquals(qr.getRasterWidth(), image.width);
+        assertEquals(5, image.scaleX);
+        byte[] raster = image.pixels.getByteArray(0, image.bytesPerRow * image.rowCount);
+        assertEquals(TestSupport.fnv1a(qr.getRaster()), TestSupport.fnv1a(raster));
     }
 
     @Test

@@ -80,7 +80,7 @@ class BlockTest {
     @Test
     void memoryStaysFlatOverManyLargeSymbolsAndGrowsWithoutTheFrees() throws Exception {
         byte[] data = "7".repeat(7000).getBytes(); // version 40: 177 rows of 80 bytes, 14 KiB a block
-        growthOver(300, data); // warm up: the JIT, JNA's caches, the allocator's arenas
+        growthOver(1500, data); // warm up: the JIT, JNA's caches, the allocator's arenas
         long flat = growthOver(3000, data);
         CountingBlocks leaking = new CountingBlocks();
         leaking.skipFree = true;
