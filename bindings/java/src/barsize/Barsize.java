@@ -19,7 +19,7 @@ public final class Barsize {
     private Barsize() {
     }
 
-    private static NativeMethods library;
+    private static volatile NativeMethods library;
     /** Replaced by the tests to count or skip the frees. */
     static volatile Blocks blocks = new Blocks();
 
@@ -33,8 +33,14 @@ public final class Barsize {
     }
 
     /** The loaded library, loading it on first use. */
-    public static synchronized NativeMethods library() {
-        return library != null ? library : loadLibrary(null);
+    public static NativeMethods library() {
+        NativeMethods loaded = library;
+        if (loaded != null) {
+            return loaded;
+        }
+        synchronized (Barsize.class) {
+            return library != null ? library : loadLibrary(null);
+        }
     }
 
     // --- linear symbols ------------------------------------------------------------------
