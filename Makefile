@@ -5,6 +5,7 @@
 #               and cross-build the Windows DLLs and run them under Wine; then the
 #               concurrency test under TSan and a short run of each fuzz harness
 #   make web    build the receipt preview page: build-web/site/index.html
+#   make java   build the Java binding: build/bindings/java/barsize-VERSION.jar
 # Others: make build, make bench, make clean, make test-web (the page's tests)
 #   make test-windows-32         the 32-bit DLL under 32-bit Wine alone
 #   make fuzz FUZZ_SECONDS=600   run each fuzz harness for that long (corpora kept
@@ -31,10 +32,12 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 # What `make build` needs (the library, the tool, the tests and benchmarks
 # compile against these), then what running the tests needs on top.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libbenchmark-dev libpng-dev libcli11-dev nlohmann-json3-dev pkg-config zint libzint-dev libqrencode-dev
+JAVA_PACKAGES = default-jdk-headless libjna-java
 DEBIAN_PACKAGES = $(BUILD_PACKAGES) clang libclang-rt-14-dev \
-                  mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip
+                  mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip \
+                  $(JAVA_PACKAGES) junit5
 
-.PHONY: all build build-deps demo web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build build-deps demo java web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -44,6 +47,22 @@ build:
 
 demo: build-deps build
 	@./cli/demo.sh $(BUILD)/cli/barsize
+
+# The Java binding's jar. It carries the Windows DLLs too when they are built:
+# with the MinGW cross-compilers installed (make test-windows installs them),
+# they are cross-built here in the folders make test-windows uses.
+java:
+	$(call install-missing,$(BUILD_PACKAGES) $(JAVA_PACKAGES))
+	@for arch in i686 x86_64; do \
+	  if command -v $$arch-w64-mingw32-g++-posix >/dev/null; then \
+	    cmake -S . -B build-windows/$$arch -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/toolchain-mingw-$$arch.cmake) \
+	      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARSIZE_BUILD_TESTS=OFF -DBARSIZE_BUILD_CLI=OFF \
+	      -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) >/dev/null && \
+	    cmake --build build-windows/$$arch -j$(JOBS) --target barsize || exit 1; \
+	  else echo "no $$arch-w64-mingw32-g++-posix: the jar leaves out the $$arch DLL"; fi; \
+	done
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target barsize_java
 
 # Debian packages (and the pinned npm decoder for the tests), each only when missing.
 define install-missing

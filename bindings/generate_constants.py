@@ -4,8 +4,10 @@
 The header is the one source of every constant's name, value and meaning:
   bindings/python/barsize/_constants.py   (IntEnum classes and status texts)
   bindings/dotnet/Constants.cs            (enums and status texts)
+  bindings/java/src/barsize/*.java        (one enum a file: Symbology, StackedType,
+                                           StatusFamily and the status enums)
 Run it after changing the header; with --check it rewrites nothing and fails
-when either file is not what the header gives (the test suite runs that).
+when any of these files is not what the header gives (the test suite runs that).
 
 A status number means different things for different symbologies, so the
 statuses are split into families, one per kind of call: each family holds the
@@ -21,6 +23,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 HEADER = ROOT / "include" / "barsize.h"
 PYTHON_OUT = ROOT / "bindings" / "python" / "barsize" / "_constants.py"
 DOTNET_OUT = ROOT / "bindings" / "dotnet" / "Constants.cs"
+JAVA_DIR = ROOT / "bindings" / "java" / "src" / "barsize"
 
 # family, what returns it, the header-name prefixes it owns (after BARSIZE_E_)
 FAMILIES = [
@@ -164,6 +167,89 @@ def dotnet_source(symbologies, subtypes, fams):
     return "\n".join(lines) + "\n"
 
 
+def java_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def javadoc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace("*/", "*&#47;")
+
+
+def java_code_enum(name, doc, members):
+    """An enum whose constants carry the library's number: [(member, value)]."""
+    lines = [f"// {GENERATED}", "package barsize;", "", f"/** {doc} */", f"public enum {name} {{"]
+    lines += [f"    {m}({v})," for m, v in members[:-1]] + [f"    {members[-1][0]}({members[-1][1]});"]
+    lines += ["", "    private final int code;", "",
+              f"    {name}(int code) {{", "        this.code = code;", "    }", "",
+              "    /** The library's number for this value. */",
+              "    public int code() {", "        return code;", "    }", "",
+              "    /** The value with this number, or null if there is none. */",
+              f"    public static {name} of(int code) {{",
+              f"        for ({name} value : values()) {{",
+              "            if (value.code == code) {", "                return value;", "            }",
+              "        }", "        return null;", "    }", "}"]
+    return "\n".join(lines) + "\n"
+
+
+def java_status_enum(family, doc, entries):
+    name = f"{family}Status"
+    lines = [f"// {GENERATED}", "package barsize;", "", f"/** Statuses of {javadoc(doc)}. */",
+             f"public enum {name} implements BarsizeStatus {{"]
+    for i, (m, n, v, t) in enumerate(entries):
+        end = ";" if i == len(entries) - 1 else ","
+        lines.append(f"    /** {n}: {javadoc(t)} */")
+        lines.append(f"    {m}({v}, {java_string(n)},")
+        lines.append(f"        {java_string(t)}){end}")
+    lines += ["", "    private final int code;", "    private final String headerName;",
+              "    private final String text;", "",
+              f"    {name}(int code, String headerName, String text) {{",
+              "        this.code = code;", "        this.headerName = headerName;",
+              "        this.text = text;", "    }", "",
+              "    @Override", "    public int code() {", "        return code;", "    }", "",
+              "    @Override", "    public String headerName() {", "        return headerName;", "    }", "",
+              "    @Override", "    public String text() {", "        return text;", "    }", "",
+              "    /** The status with this number, or null if the header names none. */",
+              f"    public static {name} of(int code) {{",
+              f"        for ({name} status : values()) {{",
+              "            if (status.code == code) {", "                return status;", "            }",
+              "        }", "        return null;", "    }", "}"]
+    return "\n".join(lines) + "\n"
+
+
+def java_family_enum(fams):
+    lines = [f"// {GENERATED}", "package barsize;", "",
+             "/** Which kind of call a status came from: it fixes what the number means. */",
+             "public enum StatusFamily {"]
+    for i, (family, doc, _) in enumerate(fams):
+        end = ";" if i == len(fams) - 1 else ","
+        lines.append(f"    /** {javadoc(doc)} */")
+        lines.append(f"    {family.upper()}{end}")
+    lines += ["", "    /** This family's status with the number, or null if the header names none. */",
+              "    public BarsizeStatus status(int code) {", "        switch (this) {"]
+    for family, _, _ in fams:
+        lines.append(f"            case {family.upper()}:")
+        lines.append(f"                return {family}Status.of(code);")
+    lines += ["            default:", "                throw new AssertionError(this);", "        }",
+              "    }", "}"]
+    return "\n".join(lines) + "\n"
+
+
+def java_sources(symbologies, subtypes, fams):
+    """{path: text}, one public enum a file."""
+    out = {
+        JAVA_DIR / "Symbology.java": java_code_enum(
+            "Symbology", "Symbology codes (BARSIZE_...).",
+            [(member(n, []), v) for n, v, _ in symbologies]),
+        JAVA_DIR / "StackedType.java": java_code_enum(
+            "StackedType", "Sub-types of stacked GS1 DataBar (BARSIZE_SUB_...).",
+            [(member(n, ["SUB_"]), v) for n, v, _ in subtypes]),
+        JAVA_DIR / "StatusFamily.java": java_family_enum(fams),
+    }
+    for family, doc, entries in fams:
+        out[JAVA_DIR / f"{family}Status.java"] = java_status_enum(family, doc, entries)
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
@@ -172,8 +258,10 @@ def main():
     symbologies, subtypes, statuses = read_header(HEADER.read_text())
     fams = families(statuses)
     stale = []
-    for path, text in ((PYTHON_OUT, python_source(symbologies, subtypes, fams)),
-                       (DOTNET_OUT, dotnet_source(symbologies, subtypes, fams))):
+    outputs = {PYTHON_OUT: python_source(symbologies, subtypes, fams),
+               DOTNET_OUT: dotnet_source(symbologies, subtypes, fams)}
+    outputs.update(java_sources(symbologies, subtypes, fams))
+    for path, text in outputs.items():
         if args.check:
             if not path.exists() or path.read_text() != text:
                 stale.append(str(path.relative_to(ROOT)))

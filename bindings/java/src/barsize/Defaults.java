@@ -1,0 +1,46 @@
+package barsize;
+
+/** The values the shorter forms of the Barsize calls pass for what they leave out:
+ *  the same defaults as the C# and Python bindings. */
+public final class Defaults {
+    private Defaults() {
+    }
+
+    /** linearWidth: dots per narrow module. */
+    public static final int LINEAR_MODULE_WIDTH = 2;
+    /** linearWidth: no HRI text (1 above, 2 below, 3 both). */
+    public static final int LINEAR_HRI_POSITION = 0;
+    /** linearWidth: HRI font 0 (0 to 2 pick a font, 6 to 32 a character width in dots). */
+    public static final int LINEAR_HRI_CHAR_WIDTH = 0;
+    /** linearWidth: the larger of bars and text. */
+    public static final Measure LINEAR_MEASURE = Measure.LARGER;
+
+    /** qr: dots per module. */
+    public static final int QR_MODULE_SIZE = 3;
+    /** qr: error correction level. */
+    public static final QrLevel QR_LEVEL = QrLevel.M;
+    /** qr: Model 2. */
+    public static final int QR_MODEL = 2;
+
+    /** pdf417: data columns (0 = automatic). */
+    public static final int PDF417_COLUMNS = 0;
+    /** pdf417: rows (0 = automatic). */
+    public static final int PDF417_ROWS = 0;
+    /** pdf417: dots per module. */
+    public static final int PDF417_MODULE_WIDTH = 2;
+    /** pdf417: row height in module widths. */
+    public static final int PDF417_ROW_HEIGHT = 3;
+    /** pdf417: error correction by level (1 by ratio). */
+    public static final int PDF417_EC_MODE = 0;
+    /** pdf417: the level (or ratio). */
+    public static final int PDF417_EC_VALUE = 1;
+    /** pdf417: a standard, not a truncated, symbol. */
+    public static final boolean PDF417_TRUNCATED = false;
+
+    /** stackedDataBar: the symbol type. */
+    public static final StackedType STACKED_TYPE = StackedType.STACKED;
+    /** stackedDataBar: dots per module. */
+    public static final int STACKED_MODULE_WIDTH = 2;
+    /** stackedDataBar: Expanded Stacked rows at most this wide in dots (0 = 141). */
+    public static final int STACKED_ROW_WIDTH_LIMIT = 0;
+}
