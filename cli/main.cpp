@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"pdf417", barsize::cli::runPdf417, "encode a PDF417 symbol: size and picture"},
     {"databar", barsize::cli::runDatabar, "encode a GS1 DataBar symbol: size and picture"},
     {"gallery", barsize::cli::runGallery, "one picture of every symbology, with an index.html"},
+    {"fit", barsize::cli::runFit, "the largest symbol that fits the paper, and its settings"},
 };
 
 std::string usage() {
