@@ -256,8 +256,8 @@ Outcome runFit(const Args &args) {
         setFailure(out, kExitRefused,
                    title + " \"" + shown + "\" does not fit " + paperText +
                        " at any setting: the smallest is " + sizeText(a, dpi) + " at " +
-                       settingText(request, a) + ", " + std::to_string(-a.spare) +
-                       " dots too wide for the paper");
+                       settingText(request, a) + ", " + std::to_string(a.width - a.limit) +
+                       (a.limit < printableDots ? " dots over the target" : " dots too wide"));
         return out;
     }
     out.lines.push_back(title + " \"" + shown + "\" on " + paperText + ":");

@@ -68,7 +68,7 @@ namespace BarsizeNet
         struct Setting { public int Module, Columns, RowLimit; }
         struct Measured { public bool Ok; public int Status, Width, Height; }
 
-        delegate Measured Measure(Setting s);
+        delegate Measured MeasureSetting(Setting s);
 
         /// <summary>The largest linear symbol that fits: module width 6 down to 2
         /// (GS1 DataBar 75 to 78: 8 down to 1).</summary>
@@ -196,7 +196,7 @@ namespace BarsizeNet
 
         // The first setting that fits, or the smallest width reached; every
         // setting refused: the status of the first.
-        static FitAnswer Search(List<Setting> settings, Measure measure, Paper paper, int target, StatusFamily family, bool wrapsCheck)
+        static FitAnswer Search(List<Setting> settings, MeasureSetting measure, Paper paper, int target, StatusFamily family, bool wrapsCheck)
         {
             int limit = LimitOf(paper, target);
             bool found = false, fits = false;
