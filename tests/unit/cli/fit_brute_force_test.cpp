@@ -78,8 +78,11 @@ void expectLargest(const Request &r, const std::vector<Point> &points, const Ans
     for (const Point &p : points) {
         if (p.module != bestModule || !p.ok || p.width > a.limit) continue;
         if (r.symbology == BARSIZE_PDF417) {
-            if (p.columns == 0) EXPECT_EQ(a.columns, 0) << label << ": automatic columns fit";
-            else if (a.columns != 0) EXPECT_LE(p.columns, a.columns) << label;
+            if (p.columns == 0) {
+                EXPECT_EQ(a.columns, 0) << label << ": automatic columns fit";
+            } else if (a.columns != 0) {
+                EXPECT_LE(p.columns, a.columns) << label;
+            }
         } else {
             EXPECT_LE(p.width, a.width) << label << " row limit " << p.rowLimit;
         }

@@ -23,7 +23,7 @@ TEST(FitCli, AnswersInWordsAndExitCodes) {
         {"qr https://example.com/receipt/12345 --paper 80 --dpi 180 --target 300 --json", 0,
          "\"paper\":\"80mm\",\"dpi\":180,\"printable\":512,\"target\":300,\"fits\":true,"
          "\"moduleWidth\":12,\"width\":300,\"height\":311"},
-        {"code128 --text 'Receipt 0042' --dots 400 --target 350", 0, "16 below the target"},
+        {"code128 --text 'Receipt 0042' --dots 400 --target 320", 0, "8 below the target"},
         {"pdf417 'Receipt 12345, total 12.50 EUR' --paper 58mm", 0,
          "module width 4, 1 data column: 349 x 276 dots"},
         {"databar-expanded-stacked '(01)09501101530003(10)AB-123' --paper 58mm", 0,
