@@ -69,9 +69,9 @@ std::string settingText(const fit::Request &r, const fit::Answer &a) {
     std::string text = (r.symbology == BARSIZE_QRCODE ? "module size " : "module width ") +
                        std::to_string(a.moduleWidth);
     if (r.symbology == BARSIZE_PDF417)
-        text += a.columns == 0 ? ", automatic columns" : ", " + std::to_string(a.columns) +
-                                                             (a.columns == 1 ? " data column"
-                                                                             : " data columns");
+        text += a.columns == 0 ? ", automatic columns"
+                               : ", " + std::to_string(a.columns) +
+                                     (a.columns == 1 ? " data column" : " data columns");
     if (r.subtype == BARSIZE_SUB_EXPANDED_STACKED)
         text += ", rows at most " + std::to_string(a.rowWidthLimit) + " dots wide";
     return text;
@@ -213,10 +213,9 @@ Outcome runFit(const Args &args) {
     j["printable"] = printableDots;
     if (target != 0) j["target"] = target;
     if (a.verdict == fit::Verdict::Refused) {
-        const std::string why =
-            symbology <= 8 || (symbology >= 75 && symbology <= 78)
-                ? explainLinearStatus(symbology, a.status, encoded)
-                : "the library refuses the data at every setting";
+        const std::string why = symbology <= 8 || (symbology >= 75 && symbology <= 78)
+                                    ? explainLinearStatus(symbology, a.status, encoded)
+                                    : "the library refuses the data at every setting";
         setRefusal(out, a.status, why);
         return out;
     }
@@ -249,7 +248,7 @@ Outcome runFit(const Args &args) {
         (paper.empty() ? "" : paper.substr(0, paper.size() - 2) + " mm paper, ") +
         std::to_string(printableDots) + " dots at " + std::to_string(dpi) + " dpi" +
         (target != 0 && target < printableDots ? " (target " + std::to_string(target) + " dots)"
-                                           : "");
+                                               : "");
     std::string shown = printable(data);
     if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
     if (!fits) {
@@ -261,14 +260,14 @@ Outcome runFit(const Args &args) {
         return out;
     }
     out.lines.push_back(title + " \"" + shown + "\" on " + paperText + ":");
-    out.lines.push_back("  " + settingText(request, a) + ": " + sizeText(a, dpi) + ", " +
-                        std::to_string(a.spare) + " dots to spare" +
-                        (target != 0 ? ", " + std::to_string(target - a.width) +
-                                           " below the target"
-                                     : ""));
+    out.lines.push_back(
+        "  " + settingText(request, a) + ": " + sizeText(a, dpi) + ", " + std::to_string(a.spare) +
+        " dots to spare" +
+        (target != 0 ? ", " + std::to_string(target - a.width) + " below the target" : ""));
     if (a.wraps)
-        out.lines.push_back("  at this module width the symbol wraps into more rows than at "
-                            "module width 1");
+        out.lines.push_back(
+            "  at this module width the symbol wraps into more rows than at "
+            "module width 1");
     return out;
 }
 

@@ -22,7 +22,8 @@ bool isExpandedStacked(const Request &r) {
 template <typename Visit>
 void eachSetting(const Request &r, int limit, Visit visit) {
     const ModuleRange range = moduleRange(r.symbology, r.subtype);
-    const int rowLimit = isExpandedStacked(r) ? (limit < kStackedWidestRow ? limit : kStackedWidestRow) : 0;
+    const int rowLimit =
+        isExpandedStacked(r) ? (limit < kStackedWidestRow ? limit : kStackedWidestRow) : 0;
     for (int m = range.high; m >= range.low; --m) {
         if (visit(m, 0, rowLimit)) return;
         if (r.symbology != BARSIZE_PDF417) continue;
@@ -53,8 +54,10 @@ Measured measure(const Request &r, int moduleWidth, int columns, int rowWidthLim
     }
     const Fixed &f = r.fixed;
     const auto u16 = [](int v) { return static_cast<uint16_t>(v); };
-    const Pdf417Params pdf = {u16(columns),      0, u16(moduleWidth), u16(f.pdfRowHeight),
-                              u16(f.pdfEcMode), u16(f.pdfEcValue), u16(f.pdfTruncated)};
+    const Pdf417Params pdf = {u16(columns),       0,
+                              u16(moduleWidth),   u16(f.pdfRowHeight),
+                              u16(f.pdfEcMode),   u16(f.pdfEcValue),
+                              u16(f.pdfTruncated)};
     const QrParams qr = {u16(f.qrModel), u16(moduleWidth), u16(f.qrLevel)};
     const StackedParams stacked = {u16(moduleWidth), u16(rowWidthLimit)};
     const void *params = r.symbology == BARSIZE_PDF417   ? static_cast<const void *>(&pdf)

@@ -54,8 +54,8 @@ enum class Verdict { Fits, DoesNotFit, Refused };
 
 struct Answer {
     Verdict verdict = Verdict::Refused;
-    int status = 0;         // Refused: the library's status
-    int limit = 0;          // the width the symbol had to keep within
+    int status = 0;  // Refused: the library's status
+    int limit = 0;   // the width the symbol had to keep within
     // The setting of the answer (Fits), or of the smallest width (DoesNotFit).
     int moduleWidth = 0;    // module width, or QR Code module size, in dots
     int columns = 0;        // PDF417 data columns, 0 = automatic

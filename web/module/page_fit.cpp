@@ -37,8 +37,8 @@ int32_t pageFit(const char *data, int32_t length, int32_t symbology, int32_t sub
     const int32_t verdict = a.verdict == barsize::fit::Verdict::Fits         ? 0
                             : a.verdict == barsize::fit::Verdict::DoesNotFit ? 1
                                                                              : 2;
-    *out = PageFit{verdict,      a.status, a.limit, a.moduleWidth, a.columns, a.rowWidthLimit,
-                   a.width, a.height, a.spare, a.wraps ? 1 : 0};
+    *out = PageFit{verdict,         a.status, a.limit,  a.moduleWidth, a.columns,
+                   a.rowWidthLimit, a.width,  a.height, a.spare,       a.wraps ? 1 : 0};
     return verdict;
 }
 

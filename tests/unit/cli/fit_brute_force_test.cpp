@@ -90,7 +90,8 @@ void expectLargest(const Request &r, const std::vector<Point> &points, const Ans
 }
 
 std::string randomText(std::mt19937 &rng, const std::string &alphabet, int low, int high) {
-    std::uniform_int_distribution<int> length(low, high), pick(0, static_cast<int>(alphabet.size()) - 1);
+    std::uniform_int_distribution<int> length(low, high),
+        pick(0, static_cast<int>(alphabet.size()) - 1);
     std::string s;
     for (int n = length(rng); n > 0; --n) s.push_back(alphabet[static_cast<size_t>(pick(rng))]);
     return s;
@@ -113,18 +114,21 @@ std::string elementString(std::mt19937 &rng) {
 const Family kFamilies[] = {
     {BARSIZE_UPC_A, 0, [](std::mt19937 &rng) { return randomText(rng, kDigits, 11, 11); }},
     {BARSIZE_EAN8, 0, [](std::mt19937 &rng) { return randomText(rng, kDigits, 7, 7); }},
-    {BARSIZE_CODE39, 0, [](std::mt19937 &rng) { return randomText(rng, "ABCDEFGH0123456789-. $", 1, 40); }},
+    {BARSIZE_CODE39, 0,
+     [](std::mt19937 &rng) { return randomText(rng, "ABCDEFGH0123456789-. $", 1, 40); }},
     {BARSIZE_ITF, 0,
      [](std::mt19937 &rng) {
          std::string s = randomText(rng, kDigits, 2, 30);
          if (s.size() % 2 == 1) s.pop_back();
          return s;
      }},
-    {BARSIZE_CODABAR, 0, [](std::mt19937 &rng) { return "A" + randomText(rng, kDigits, 1, 30) + "B"; }},
+    {BARSIZE_CODABAR, 0,
+     [](std::mt19937 &rng) { return "A" + randomText(rng, kDigits, 1, 30) + "B"; }},
     {BARSIZE_CODE93, 0, [](std::mt19937 &rng) { return randomText(rng, kText, 1, 40); }},
     {BARSIZE_CODE128, 0, [](std::mt19937 &rng) { return "{B" + randomText(rng, kText, 1, 45); }},
     {BARSIZE_DATABAR_OMNI, 0, digits13},
-    {BARSIZE_DATABAR_LIMITED, 0, [](std::mt19937 &rng) { return "0" + randomText(rng, kDigits, 12, 12); }},
+    {BARSIZE_DATABAR_LIMITED, 0,
+     [](std::mt19937 &rng) { return "0" + randomText(rng, kDigits, 12, 12); }},
     {BARSIZE_DATABAR_EXPANDED, 0, elementString},
     {BARSIZE_QRCODE, 0, [](std::mt19937 &rng) { return randomText(rng, kText, 1, 400); }},
     {BARSIZE_PDF417, 0, [](std::mt19937 &rng) { return randomText(rng, kText, 1, 300); }},
@@ -136,7 +140,7 @@ const Family kFamilies[] = {
 TEST(FitBruteForce, EachAnswerIsTheLargestThatFits) {
     std::mt19937 rng(27);
     // Both papers at both resolutions, narrow printers, and targets.
-    const int kLimits[][2] = {{384, 0}, {360, 0}, {576, 0}, {512, 0}, {384, 300},
+    const int kLimits[][2] = {{384, 0},   {360, 0}, {576, 0}, {512, 0}, {384, 300},
                               {576, 200}, {120, 0}, {200, 0}, {60, 0}};
     for (const Family &family : kFamilies) {
         for (int sample = 0; sample < 4; ++sample) {
@@ -155,8 +159,8 @@ TEST(FitBruteForce, EachAnswerIsTheLargestThatFits) {
                 r.target = limit[1];
                 const std::string label = std::to_string(family.symbology) + "/" +
                                           std::to_string(family.subtype) + " \"" + data +
-                                          "\" printable " + std::to_string(limit[0]) +
-                                          " target " + std::to_string(limit[1]);
+                                          "\" printable " + std::to_string(limit[0]) + " target " +
+                                          std::to_string(limit[1]);
                 expectLargest(r, points, fit::fit(r), label);
             }
         }

@@ -112,9 +112,8 @@ std::string answerText(const nlohmann::json &j) {
     if (!j.contains("fits")) return "refused " + std::to_string(j.value("status", 0));
     std::ostringstream out;
     out << (j["fits"].get<bool>() ? "fits" : "nofit") << ' ' << j["moduleWidth"] << ' '
-        << j.value("columns", 0) << ' ' << j.value("rowWidthLimit", 0) << ' ' << j["width"]
-        << ' ' << j.value("height", -1) << ' ' << j["spare"] << ' '
-        << (j["wraps"].get<bool>() ? 1 : 0);
+        << j.value("columns", 0) << ' ' << j.value("rowWidthLimit", 0) << ' ' << j["width"] << ' '
+        << j.value("height", -1) << ' ' << j["spare"] << ' ' << (j["wraps"].get<bool>() ? 1 : 0);
     return out.str();
 }
 
