@@ -76,9 +76,9 @@ struct ModuleRange {
 };
 ModuleRange moduleRange(int symbology, int subtype);
 
-// The answer for a request. A symbology fit does not take, or a printable
-// width below 1, is Refused with status BARSIZE_E_2D_UNSUPPORTED (-1) or
-// BARSIZE_E_SYMBOLOGY (-10).
+// The answer for a request. A symbology fit does not take is Refused with
+// status BARSIZE_E_SYMBOLOGY (-10; codes below 48) or BARSIZE_E_2D_UNSUPPORTED
+// (-1). Nothing fits a printable width below 1.
 Answer fit(const Request &request);
 
 // One setting measured through the exports: width and height in dots, or
