@@ -12,6 +12,7 @@ namespace barsize::cli {
 namespace {
 
 // {"symbology": "code128", "data": "Hello", "options": {"module": 2, "text": true}}
+// ("command": "fit" asks barsize fit SYMBOLOGY instead)
 // as the arguments of one subcommand; false with error set if it is not one.
 bool requestArguments(const Json &request, std::string &command, Args &args, std::string &error) {
     if (!request.is_object() || !request.contains("symbology") ||
@@ -25,7 +26,10 @@ bool requestArguments(const Json &request, std::string &command, Args &args, std
         error = "\"options\" must be an object";
         return false;
     }
-    if (symbology == "qr" || symbology == "pdf417") {
+    if (request.value("command", "") == "fit") {
+        command = "fit";
+        args.push_back(symbology);
+    } else if (symbology == "qr" || symbology == "pdf417") {
         command = symbology;
     } else if (symbology.rfind("databar-", 0) == 0) {
         command = "databar";
@@ -82,6 +86,7 @@ Outcome runRequest(const std::string &line) {
     Args args;
     if (request.is_discarded()) return failure("", kExitUsage, "the line is not JSON");
     if (!requestArguments(request, command, args, error)) return failure("", kExitUsage, error);
+    if (command == "fit") return runFit(args);
     if (command == "width") return runWidth(args);
     if (command == "render") return runRender(args);
     if (command == "qr") return runQr(args);

@@ -12,5 +12,6 @@ Outcome runQr(const Args &args);
 Outcome runPdf417(const Args &args);
 Outcome runDatabar(const Args &args);
 Outcome runGallery(const Args &args);
+Outcome runFit(const Args &args);
 
 }  // namespace barsize::cli

@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"pdf417", barsize::cli::runPdf417, "encode a PDF417 symbol: size and picture"},
     {"databar", barsize::cli::runDatabar, "encode a GS1 DataBar symbol: size and picture"},
     {"gallery", barsize::cli::runGallery, "one picture of every symbology, with an index.html"},
+    {"fit", barsize::cli::runFit, "the largest symbol that fits the paper, and its settings"},
 };
 
 std::string usage() {
@@ -39,8 +40,8 @@ std::string usage() {
         "\n--batch reads one request per line, e.g.\n"
         "  {\"symbology\": \"code128\", \"data\": \"Hello\", \"options\": {\"text\": true}}\n"
         "(symbology: a linear name, qr, pdf417 or databar-TYPE; \"dataHex\" instead\n"
-        "of \"data\" for any bytes; options as on the command line) and prints one\n"
-        "JSON result per line.\n\n"
+        "of \"data\" for any bytes; options as on the command line; \"command\": \"fit\"\n"
+        "for barsize fit) and prints one JSON result per line.\n\n"
         "Run 'barsize COMMAND --help' for a command's options.\n"
         "Example: barsize width code128 --text 'Hello 12345' --module 2\n\n";
     return text + barsize::cli::kDataHelp;

@@ -110,7 +110,7 @@ namespace BarsizeNet
     /// <summary>How large a barcode prints, in printer dots, and for 2D symbols
     /// the raster. Every call takes the library's lock, so any thread may call.
     /// Strings are passed as UTF-8; pass bytes for anything else.</summary>
-    public static class Barsize
+    public static partial class Barsize
     {
         internal static BlockFunctions Blocks = new BlockFunctions();
 

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadApi } from './wasm_calls.mjs';
-import { cliCode128, cliPicture } from './oracles.mjs';
+import { cliCode128, cliPicture, cliFit, fitCases, fitAnswerText } from './oracles.mjs';
 import { paths } from './paths.mjs';
 
 const api = await loadApi(paths.site);
@@ -50,4 +50,15 @@ test('linear symbols are drawn as `barsize render --hri` draws them', () => {
     assert.ok(Buffer.from(page.dark).equals(Buffer.from(tool.dark)), label + ': pictures differ');
   }
   assert.equal(api.printedLinear(new Uint8Array(latin1('12345')), 0, 2, 50, 2, 0).status, -11);
+});
+
+test('fit to the paper: the module\'s search gives the shared table\'s answers, as `barsize fit` does', () => {
+  const cases = fitCases();
+  assert.ok(cases.length > 30);
+  for (const c of cases) {
+    const label = `fit_cases.tsv line ${c.line}`;
+    const page = api.fit(new Uint8Array(c.bytes), c.symbology, c.subtype, c.printable, c.target, c.fixed);
+    assert.equal(fitAnswerText(page), c.answer, label);
+    assert.equal(fitAnswerText(cliFit(c.args, c.bytes)), c.answer, label + ' (barsize fit ' + c.args.join(' ') + ')');
+  }
 });

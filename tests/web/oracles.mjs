@@ -79,3 +79,76 @@ export function cliPicture(symbology, bytes, options) {
     rmSync(dir, { recursive: true, force: true });
   }
 }
+
+// The tool's answer to `barsize fit ARGS --json` for these bytes (parsed JSON).
+export function cliFit(args, bytes) {
+  const r = spawnSync(paths.cli, ['fit', ...args, '--json', '--file', '-'], { input: Buffer.from(bytes) });
+  return JSON.parse(r.stdout.toString());
+}
+
+// The shared fit table (bindings/tests/fit_cases.tsv): each case with its
+// bytes, printable width, target, fixed settings as the module takes them,
+// the tool's arguments and the answer every surface gives.
+export function fitCases() {
+  const STACKED = { 72: 'databar-stacked', 73: 'databar-stacked-omni', 76: 'databar-expanded-stacked' };
+  const PAPER = { '58mm@203': 384, '58mm@180': 360, '80mm@203': 576, '80mm@180': 512 };
+  const cases = [];
+  readFileSync(paths.root + '/bindings/tests/fit_cases.tsv', 'utf8').split('\n').forEach((line, i) => {
+    if (!line || line.startsWith('#')) return;
+    const [kind, dataField, printableField, targetField, fixedField, answer] = line.split('\t');
+    const [family, code] = kind.split(' ');
+    let field = dataField;
+    let repeat = 1;
+    const m = field.match(/^@(\d+):/);
+    if (m) [repeat, field] = [Number(m[1]), field.slice(m[0].length)];
+    const one = [];
+    for (let k = 0; k < field.length;) {
+      if (field.startsWith('\\x', k)) { one.push(parseInt(field.slice(k + 2, k + 4), 16)); k += 4; }
+      else if (field.startsWith('\\\\', k)) { one.push(92); k += 2; }
+      else one.push(field.charCodeAt(k++));
+    }
+    const bytes = [].concat(...Array(repeat).fill(one));
+    const x = fixedField === '-' ? [] : fixedField.split(' ').map(Number);
+    const target = Number(targetField);
+    const args = printableField.includes('@')
+      ? ['--paper', printableField.split('@')[0], '--dpi', printableField.split('@')[1]] : ['--dots', printableField];
+    if (target) args.push('--target', String(target));
+    let symbology, subtype = 0, fixed = {};
+    if (family === 'linear') {
+      symbology = Number(code);
+      fixed = { hriPosition: x[0], hriCharWidth: x[1] };
+      args.unshift(code);
+      args.push('--hri', String(x[0]), '--hri-char', String(x[1]));
+    } else if (family === 'qr') {
+      symbology = 49;
+      fixed = { qrModel: x[0], qrLevel: x[1] };
+      args.unshift('qr');
+      args.push('--model', String(x[0]), '--level', String(x[1]));
+    } else if (family === 'pdf417') {
+      symbology = 48;
+      fixed = { pdfRowHeight: x[0], pdfEcMode: x[1], pdfEcValue: x[2], pdfTruncated: x[3] };
+      args.unshift('pdf417');
+      args.push('--row-height', String(x[0]), ...(x[1] === 1 ? ['--ratio', String(x[2] * 10)] : ['--level', String(x[2])]));
+      if (x[3]) args.push('--truncated');
+    } else {
+      symbology = 51;
+      subtype = Number(code);
+      args.unshift(STACKED[code]);
+    }
+    const printable = PAPER[printableField] || Number(printableField);
+    cases.push({ line: i + 1, bytes, symbology, subtype, printable, target, fixed, args, answer });
+  });
+  return cases;
+}
+
+// A fit answer ({ verdict, moduleWidth, ... } from the module, or the tool's
+// --json object) as the table writes it.
+export function fitAnswerText(a) {
+  if ('verdict' in a) {
+    if (a.verdict === 'refused') return 'refused ' + a.status;
+    return [a.verdict, a.moduleWidth, a.columns, a.rowWidthLimit, a.width, a.height, a.spare, a.wraps ? 1 : 0].join(' ');
+  }
+  if (!('fits' in a)) return 'refused ' + a.status;
+  return [a.fits ? 'fits' : 'nofit', a.moduleWidth, a.columns || 0, a.rowWidthLimit || 0, a.width,
+    'height' in a ? a.height : -1, a.spare, a.wraps ? 1 : 0].join(' ');
+}

@@ -14,7 +14,7 @@ import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serveSite, launchBrowser } from './browser.mjs';
 import { PageDriver } from './page_driver.mjs';
-import { decodeAll, nativeAnswers, linearCall, twoDCall, cliCode128, cliPicture } from './oracles.mjs';
+import { decodeAll, nativeAnswers, linearCall, twoDCall, cliCode128, cliPicture, cliFit } from './oracles.mjs';
 import { paths } from './paths.mjs';
 
 const ascii = (s) => [...Buffer.from(s, 'latin1')];
@@ -223,7 +223,10 @@ test('a QR Code of a URL on 58 mm paper at 203 dpi: whether it fits and the larg
   let a = await driver.answer();
   assert.equal(a.width, widths[15]);
   assert.match(a.fit, new RegExp(`Does not fit: ${widths[15] - 384} dots`));
-  assert.match(a.largest, new RegExp(`^${largest} dots .*: ${widths[largest - 1]} dots wide`));
+  // The tool's own answer, and the page's search is the tool's.
+  const tool = cliFit(['qr', '--paper', '58mm', '--dpi', '203', '--model', '2', '--level', 'M'], bytes);
+  assert.equal(tool.moduleWidth, largest);
+  assert.match(a.largest, new RegExp(`^module size ${largest}: ${widths[largest - 1]} × ${tool.height} dots .*, ${tool.spare} dots to spare$`));
   await driver.set('module', largest);
   a = await driver.answer();
   assert.match(a.fit, new RegExp(`^Yes — ${384 - widths[largest - 1]} dots to spare`));
@@ -234,7 +237,32 @@ test('a QR Code of a URL on 58 mm paper at 203 dpi: whether it fits and the larg
   await driver.set('printableDots', 200);
   a = await driver.answer();
   assert.match(a.fit, widths[largest - 1] <= 200 ? /^Yes/ : /Does not fit/);
+  const narrow = cliFit(['qr', '--dots', '200', '--target', '150', '--model', '2', '--level', 'M'], bytes);
+  await driver.set('targetDots', 150);
+  a = await driver.answer();
+  assert.match(a.largest, new RegExp(`^module size ${narrow.moduleWidth}: ${narrow.width} × ${narrow.height} dots .*, ${narrow.belowTarget} below the target$`));
+  await driver.set('targetDots', 0);
   await driver.set('paper', '58');
+  await driver.set('dpi', 203);
+});
+
+test('the largest that fits is `barsize fit`\'s answer: PDF417 columns, the DataBar Expanded wrap, nothing fits', async () => {
+  const cases = [
+    { symbology: 'PDF417', data: 'Receipt 12345, total 12.50 EUR',
+      controls: { module: 2, pdfColumns: 0, pdfRows: 0, pdfRowHeight: 3, pdfEcMode: 0, pdfEcValue: 1, pdfTruncated: false },
+      args: ['pdf417', '--row-height', '3', '--level', '1'], expect: /^module width 4, 1 data column: 349 × 276 dots/ },
+    { symbology: 'GS1 DataBar Expanded Stacked', data: GS1, controls: { module: 2, dbRowWidth: 0 },
+      args: ['databar-expanded-stacked'], expect: /wraps into more rows than at module width 1$/ },
+    { symbology: 'Code 128', data: 'Receipt 0042 total 12.50', controls: { module: 2, hriPosition: 2, hriFont: 0, barHeight: 60 },
+      args: ['code128', '--text', '--hri', '2'], expect: /^does not fit at any setting: the smallest is 598 dots wide/ },
+  ];
+  for (const c of cases) {
+    await driver.enter({ symbology: c.symbology, data: c.data, controls: { ...c.controls, dpi: 180, paper: '58' } });
+    const a = await driver.answer();
+    const tool = cliFit([...c.args, '--paper', '58mm', '--dpi', '180'], ascii(c.data));
+    assert.match(a.largest, c.expect, c.symbology);
+    assert.ok(a.largest.includes(`${tool.width}${'height' in tool ? ' × ' + tool.height : ' dots wide'}`), c.symbology + ': ' + a.largest);
+  }
   await driver.set('dpi', 203);
 });
 

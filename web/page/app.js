@@ -117,14 +117,29 @@
     return { kind: 'stacked', moduleWidth: module, rowWidthLimit: sym.subtype === 76 ? intField('dbRowWidth', 0, 640, 'widest row') : 0 };
   }
 
-  // Width in dots of the same symbol at another module width, or a negative status.
-  function widthAt(sym, bytes, module, extra) {
-    if (sym.family === 'linear' || (sym.family === 'databar' && sym.symbology >= 75)) {
-      return api.barCodeWidth(bytes, bytes.length, sym.symbology, module, extra.hriPosition, extra.hriCharWidth, 0);
+  // The largest symbol that fits, found by the tool's own search (`barsize
+  // fit`, compiled into the module) with the page's other settings kept.
+  function fitAnswer(sym, bytes, dpi, printable, extra) {
+    const p = extra.params || {};
+    const fixed = sym.family === 'linear'
+      ? { hriPosition: extra.hriPosition, hriCharWidth: extra.hriCharWidth }
+      : sym.family === 'qr' ? { qrModel: p.model, qrLevel: p.ecLevel }
+        : sym.family === 'pdf417' ? { pdfRowHeight: p.rowHeight, pdfEcMode: p.ecMode, pdfEcValue: p.ecValue, pdfTruncated: p.options }
+          : {};
+    const target = intField('targetDots', 0, 65535, 'target width');
+    const a = api.fit(bytes, sym.symbology, sym.subtype, printable, target, fixed);
+    if (a.verdict === 'refused') return 'the library refuses the data at every setting (status ' + a.status + ')';
+    let setting = (sym.family === 'qr' ? 'module size ' : 'module width ') + a.moduleWidth;
+    if (sym.family === 'pdf417') setting += a.columns === 0 ? ', automatic columns' : ', ' + a.columns + (a.columns === 1 ? ' data column' : ' data columns');
+    if (sym.family === 'stacked') setting += ', rows at most ' + a.rowWidthLimit + ' dots wide';
+    const size = a.height < 0 ? a.width + ' dots wide (' + mm(a.width, dpi) + ')'
+      : a.width + ' × ' + a.height + ' dots (' + mm(a.width, dpi) + ' × ' + mm(a.height, dpi) + ')';
+    if (a.verdict === 'nofit') {
+      return 'does not fit at any setting: the smallest is ' + size + ' at ' + setting + ', ' + (a.width - a.limit) +
+        (a.limit < printable ? ' dots over the target' : ' dots too wide');
     }
-    const p = Object.assign({}, extra.params, sym.family === 'qr' ? { moduleSize: module } : { moduleWidth: module });
-    const a = api.barCode2D(bytes, bytes.length, sym.symbology, sym.subtype, p);
-    return a.result === 0 ? a.width & 0xffff : (a.status || a.result);
+    return setting + ': ' + size + ', ' + a.spare + ' dots to spare' + (target ? ', ' + (target - a.width) + ' below the target' : '') +
+      (a.wraps ? '; at this module width the symbol wraps into more rows than at module width 1' : '');
   }
 
   function drawLinear(sym, bytes, module) {
@@ -191,14 +206,7 @@
       fit.className = 'warn';
       fit.textContent = '⚠ Does not fit: ' + (r.width - printable) + ' dots (' + mm(r.width - printable, dpi) + ') wider than the paper';
     }
-    let largest = null;
-    for (let m = sym.modules[1]; m >= sym.modules[0] && largest === null; --m) {
-      const w = widthAt(sym, bytes, m, r.extra);
-      if (w >= 0 && w <= printable) largest = { m, w };
-    }
-    $('largest').textContent = largest
-      ? largest.m + ' dots (' + (largest.m * 25.4 / dpi).toFixed(3) + ' mm per module): ' + largest.w + ' dots wide'
-      : 'none of ' + sym.modules[0] + ' to ' + sym.modules[1] + ' dots fits this paper' + (sym.family === 'pdf417' ? ' (set fewer data columns)' : '');
+    $('largest').textContent = fitAnswer(sym, bytes, dpi, printable, r.extra);
     const canvas = $('receipt');
     const at = ReceiptView.drawReceipt(canvas, current.picture, { printable, align: $('align').value, zoom });
     Object.assign(canvas.dataset, { symbolX: at.x, symbolY: at.y, symbolWidth: current.picture.width, symbolHeight: current.picture.height });

@@ -144,6 +144,29 @@
         }));
       },
 
+      // The largest symbol that fits `printable` dots (or `target`, 0 none),
+      // as `barsize fit` finds it. fixed: the settings fit keeps, { hriPosition,
+      // hriCharWidth, qrModel, qrLevel, pdfRowHeight, pdfEcMode, pdfEcValue,
+      // pdfTruncated } (missing ones are the tool's defaults). Answer:
+      // { verdict: 'fits'|'nofit'|'refused', status, limit, moduleWidth,
+      // columns, rowWidthLimit, width, height (-1 linear), spare, wraps }.
+      fit(data, symbology, subtype, printable, target, fixed = {}) {
+        const f = Object.assign({ hriPosition: 0, hriCharWidth: 0, qrModel: 2, qrLevel: 0,
+          pdfRowHeight: 3, pdfEcMode: 0, pdfEcValue: 1, pdfTruncated: 0 }, fixed);
+        const order = ['hriPosition', 'hriCharWidth', 'qrModel', 'qrLevel', 'pdfRowHeight', 'pdfEcMode', 'pdfEcValue', 'pdfTruncated'];
+        return withBytes(data, (dp) => withBlock(32 + 40, (b) => {
+          const v = view();
+          order.forEach((name, i) => v.setInt32(b + 4 * i, f[name], true));
+          const o = b + 32;
+          M._pageFit(dp, data.length, symbology, subtype, printable, target, b, o);
+          const g = (i) => v.getInt32(o + 4 * i, true);
+          return {
+            verdict: ['fits', 'nofit', 'refused'][g(0)], status: g(1), limit: g(2), moduleWidth: g(3),
+            columns: g(4), rowWidthLimit: g(5), width: g(6), height: g(7), spare: g(8), wraps: g(9) === 1,
+          };
+        }));
+      },
+
       // Code 128 data for plain text (as `barsize width code128 --text`) or,
       // with gs1, for a GS1 element string (as `--gs1`): { data, values } or { error }.
       code128FromText(text, gs1 = false) {

@@ -29,6 +29,7 @@ static class BindingTests
         Run("record layout equals the C compiler's", RecordsMatchTheHeader);
         Run("answers equal the C library's", AnswersEqualTheCLibrary);
         Run("every 2D family decodes to its data", Every2DFamilyDecodes);
+        Run("fit answers equal the shared table's", FitAnswersEqualTheTable);
         Run("refused calls carry the family's enum", RefusalsCarryTheFamilyEnum);
         Run("block released when copying fails", BlockReleasedWhenCopyingFails);
         Run("repeated calls do not leak blocks", RepeatedCallsDoNotLeak);
@@ -176,6 +177,42 @@ static class BindingTests
             }
             Expect(have == answers[i], where + "\n  binding: " + have + "\n  C:       " + answers[i]);
         }
+    }
+
+    // fit_cases.tsv beside cases.tsv: the answers the C++ fit and `barsize fit` give.
+    static void FitAnswersEqualTheTable()
+    {
+        string[] lines = File.ReadAllLines(Path.Combine(Path.GetDirectoryName(casesPath), "fit_cases.tsv"));
+        int checkedCases = 0;
+        for (int i = 0; i < lines.Length; ++i)
+        {
+            if (lines[i].Length == 0 || lines[i].StartsWith("#")) continue;
+            string[] f = lines[i].Split('\t');
+            string[] kind = f[0].Split(' ');
+            byte[] data = CaseData(f[1]);
+            Paper paper = f[2].Contains("@") ? Paper.Named(f[2].Split('@')[0], int.Parse(f[2].Split('@')[1]))
+                                             : Paper.OfDots(int.Parse(f[2]));
+            int target = int.Parse(f[3]);
+            int[] x = f[4] == "-" ? new int[0] : f[4].Split(' ').Select(int.Parse).ToArray();
+            string have;
+            try
+            {
+                FitAnswer a;
+                switch (kind[0])
+                {
+                    case "linear": a = Barsize.FitLinear(data, (Symbology)int.Parse(kind[1]), paper, target, x[0], x[1]); break;
+                    case "qr": a = Barsize.FitQr(data, paper, target, (QrLevel)x[1], x[0]); break;
+                    case "pdf417": a = Barsize.FitPdf417(data, paper, target, x[0], x[1], x[2], x[3] == 1); break;
+                    default: a = Barsize.FitStackedDataBar(data, (StackedType)int.Parse(kind[1]), paper, target); break;
+                }
+                have = string.Join(" ", new object[] { a.Fits ? "fits" : "nofit", a.ModuleWidth, a.Columns, a.RowWidthLimit,
+                                                       a.Width, a.Height, a.Spare, a.Wraps ? 1 : 0 });
+            }
+            catch (BarsizeException e) { have = "refused " + e.Code; }
+            Expect(have == f[5], "fit_cases.tsv line " + (i + 1) + "\n  binding: " + have + "\n  table:   " + f[5]);
+            ++checkedCases;
+        }
+        Expect(checkedCases > 0, "fit_cases.tsv has cases");
     }
 
     static void Every2DFamilyDecodes()

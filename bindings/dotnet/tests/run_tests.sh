@@ -8,7 +8,7 @@ out=$1 libdir=$2 answers=$3 node=$4 mcs=$5 mono=$6
 here=$(cd "$(dirname "$0")/.." && pwd)
 root=$(cd "$here/../.." && pwd)
 mkdir -p "$out"
-sources="$here/Native.cs $here/Barsize.cs $here/Constants.cs"
+sources="$here/Native.cs $here/Barsize.cs $here/Constants.cs $here/Fit.cs"
 # shellcheck disable=SC2086
 "$mcs" -nologo -warnaserror -target:library -out:"$out/BarsizeNet.dll" $sources
 "$mcs" -nologo -warnaserror -r:"$out/BarsizeNet.dll" -out:"$out/Sample.exe" "$here/sample/Sample.cs"
