@@ -6,6 +6,8 @@
 #      with Debian's /usr/bin/python3, and every call of the bindings' case
 #      table made through it, each equal to the C library's answer (the
 #      binding_answers program linked against the library the wheel carries);
+#      The same with the python3 on PATH when that is another Python (a
+#      user's pyenv or python.org build);
 #   3. the sdist built into a wheel (the user's `pip install barsize-V.tar.gz`,
 #      offline, with $BARSIZE_LIBRARY naming the library) and called the same way.
 #   packaging/python/test.sh DIST_DIR
@@ -47,6 +49,16 @@ echo "--- python: the Linux wheel in a fresh venv of /usr/bin/python3"
 "$work/venv/bin/pip" install -q --no-index --no-deps "$linux_wheel"
 "$work/venv/bin/pip" show -f barsize | grep -q "barsize/libbarsize.so"
 (cd "$work" && venv/bin/python "$here/call_installed.py" "$cases" "$work/answers.txt" "$version")
+
+# A user's own Python (pyenv, python.org...) is often the python3 on PATH:
+# the same wheel must install and work there.
+other=$(command -v python3 || true)
+if [ -n "$other" ] && [ "$("$other" -c 'import sys; print(sys.prefix)')" != "$(/usr/bin/python3 -c 'import sys; print(sys.prefix)')" ]; then
+    echo "--- python: the Linux wheel in a fresh venv of $("$other" -c 'import sys; print(sys.prefix)')"
+    "$other" -m venv "$work/venv-other"
+    "$work/venv-other/bin/pip" install -q --no-index --no-deps "$linux_wheel"
+    (cd "$work" && venv-other/bin/python "$here/call_installed.py" "$cases" "$work/answers.txt" "$version")
+fi
 
 echo "--- python: the sdist, built offline and installed into another venv"
 tar -xzf "$dist/barsize-$version.tar.gz" -C "$work"
