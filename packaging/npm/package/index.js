@@ -71,14 +71,19 @@ function int(name, value, low, high) {
 const i32 = (name, value) => int(name, value, -0x80000000, 0x7fffffff);
 const u16 = (name, value) => int(name, value, 0, 0xffff);
 
-// The call's options over its defaults; an unknown option is refused.
+// The call's options over its defaults (an option left undefined keeps its
+// default); an unknown option is refused.
 function optionsOf(call, options) {
-  if (options === undefined) options = {};
+  const chosen = { ...DEFAULTS[call] };
+  if (options === undefined) return chosen;
   if (options === null || typeof options !== 'object') throw new TypeError(`${call} options must be an object`);
-  for (const key of Object.keys(options)) {
-    if (!(key in DEFAULTS[call])) throw new TypeError(`${call} has no option ${key}`);
+  for (const [key, value] of Object.entries(options)) {
+    if (!Object.prototype.hasOwnProperty.call(DEFAULTS[call], key)) {
+      throw new TypeError(`${call} has no option ${key}`);
+    }
+    if (value !== undefined) chosen[key] = value;
   }
-  return { ...DEFAULTS[call], ...options };
+  return chosen;
 }
 
 // Runs fn(pointer) with the bytes in the module's memory, then frees them.

@@ -76,9 +76,11 @@ cases.forEach((line, i) => {
 const url = 'https://example.com/receipt/12345';
 const symbol = qr(url, { moduleSize: 4 });
 check(symbol.width === qr(new TextEncoder().encode(url), { moduleSize: 4, ecLevel: 'm' }).width, 'string and bytes differ');
+check(qr(url, { moduleSize: 4, ecLevel: undefined }).height === symbol.height, 'an undefined option is not its default');
 check(symbol.isDark(0, 0) && !symbol.isDark(7, 0), 'the finder pattern is not where it belongs');
 const refusals = [
   [() => qr(url, { size: 4 }), TypeError],
+  [() => qr(url, { toString: 4 }), TypeError],
   [() => qr(url, { ecLevel: 'X' }), RangeError],
   [() => qr(url, { moduleSize: 70000 }), RangeError],
   [() => width(url, Symbology.CODE128, { moduleWidth: 2.5 }), TypeError],
