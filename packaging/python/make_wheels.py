@@ -147,6 +147,8 @@ def main():
     out, source = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     version, epoch = sys.argv[3], int(sys.argv[4])
     linux_so, dll_i686, dll_x86_64 = (pathlib.Path(p) for p in sys.argv[5:8])
+    if not re.fullmatch(r"[0-9]+(\.[0-9]+)*((a|b|rc)[0-9]+)?(\.post[0-9]+)?(\.dev[0-9]+)?", version):
+        sys.exit(f"make_wheels: {version} is not a Python package version (e.g. 1.2.0, 1.2.0rc1)")
     out.mkdir(parents=True, exist_ok=True)
 
     linux_tag = manylinux.platform_tag(linux_so)
