@@ -32,17 +32,13 @@ tarball=$dist/barsize-$version.tgz
 [ -f "$tarball" ] || { echo "FAIL no $tarball"; exit 1; }
 
 echo "--- npm: the C library's answers"
-mkdir -p "$work/lib"
-if [ -n "${BARSIZE_LINUX_SO:-}" ]; then
-    cp -L "$BARSIZE_LINUX_SO" "$work/lib/libbarsize.so"
-else
-    unzip -q -j -d "$work/lib" "$(ls "$dist"/barsize-"$version"-py3-none-manylinux_*.whl)" barsize/libbarsize.so
+library=${BARSIZE_LINUX_SO:-}
+if [ -z "$library" ]; then
+    unzip -q -j -d "$work" "$(ls "$dist"/barsize-"$version"-py3-none-manylinux_*.whl)" barsize/libbarsize.so
+    library=$work/libbarsize.so
 fi
-ln -s libbarsize.so "$work/lib/$(objdump -p "$work/lib/libbarsize.so" | awk '/SONAME/ { print $2 }')"
-cc -std=c11 -O1 -I"$source_dir/include" -o "$work/binding_answers" \
-    "$source_dir/bindings/tests/binding_answers.c" -L"$work/lib" -lbarsize -Wl,-rpath,"$work/lib"
+BARSIZE_SOURCE_DIR=$source_dir BARSIZE_VERSION=$version "$here/../python/native_answers.sh" "$library" "$work"
 cases=$source_dir/bindings/tests/cases.tsv
-"$work/binding_answers" cases "$cases" > "$work/answers.txt"
 
 echo "--- npm: npm install $(basename "$tarball") into a fresh project"
 project=$work/project

@@ -53,13 +53,9 @@ done
 
 echo "--- nuget: the C library's answers (the packaged linux-x64 library)"
 native=$pkg/runtimes/linux-x64/native
-mkdir -p "$work/lib"
-cp "$native/libbarsize.so" "$work/lib/"
-ln -s libbarsize.so "$work/lib/$(objdump -p "$work/lib/libbarsize.so" | awk '/SONAME/ { print $2 }')"
-cc -std=c11 -O1 -I"$source_dir/include" -o "$work/binding_answers" \
-    "$source_dir/bindings/tests/binding_answers.c" -L"$work/lib" -lbarsize -Wl,-rpath,"$work/lib"
+BARSIZE_SOURCE_DIR=$source_dir BARSIZE_VERSION=$version "$here/../python/native_answers.sh" \
+    "$native/libbarsize.so" "$work"
 cases=$source_dir/bindings/tests/cases.tsv
-"$work/binding_answers" cases "$cases" > "$work/answers.txt"
 
 facade=/usr/lib/mono/4.5/Facades/netstandard.dll
 for framework in net48 netstandard2.0; do

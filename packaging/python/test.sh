@@ -36,13 +36,9 @@ echo "--- python: the archives"
 
 echo "--- python: the C library's answers (the library the Linux wheel carries)"
 linux_wheel=$(ls "$dist"/barsize-"$version"-py3-none-manylinux_*.whl)
-mkdir -p "$work/lib"
-unzip -q -j -d "$work/lib" "$linux_wheel" barsize/libbarsize.so
-ln -s libbarsize.so "$work/lib/$(objdump -p "$work/lib/libbarsize.so" | awk '/SONAME/ { print $2 }')"
-cc -std=c11 -O1 -I"$source_dir/include" -o "$work/binding_answers" \
-    "$source_dir/bindings/tests/binding_answers.c" -L"$work/lib" -lbarsize -Wl,-rpath,"$work/lib"
+unzip -q -j -d "$work" "$linux_wheel" barsize/libbarsize.so
+BARSIZE_SOURCE_DIR=$source_dir BARSIZE_VERSION=$version "$here/native_answers.sh" "$work/libbarsize.so" "$work"
 cases=$source_dir/bindings/tests/cases.tsv
-"$work/binding_answers" cases "$cases" > "$work/answers.txt"
 
 echo "--- python: the Linux wheel in a fresh venv of /usr/bin/python3"
 /usr/bin/python3 -m venv "$work/venv"
