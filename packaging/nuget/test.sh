@@ -36,7 +36,7 @@ expected="BarsizeNet.nuspec LICENSE.txt README.md [Content_Types].xml _rels/.rel
 lib/net48/BarsizeNet.dll lib/netstandard2.0/BarsizeNet.dll
 runtimes/linux-x64/native/libbarsize.so runtimes/win-x64/native/barsize.dll runtimes/win-x86/native/barsize.dll"
 got=$(cd "$pkg" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$got" = "$(echo $expected | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')" ] || fail "the package holds: $got"
+[ "$got" = "$(echo "$expected" | tr ' ' '\n' | grep . | LC_ALL=C sort | tr '\n' ' ')" ] || fail "the package holds: $got"
 nuspec=$pkg/BarsizeNet.nuspec
 grep -q "<id>BarsizeNet</id>" "$nuspec" || fail "nuspec: id"
 grep -q "<version>$version</version>" "$nuspec" || fail "nuspec: version is not $version"
