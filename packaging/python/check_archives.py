@@ -2,7 +2,7 @@
 wheel's name, tags, file list, RECORD hashes, metadata and library, and the
 sdist's contents.
 
-    check_archives.py DIST_DIR VERSION
+    check_archives.py DIST_DIR VERSION SOURCE_DIR
 """
 import base64
 import hashlib
@@ -14,8 +14,7 @@ import zipfile
 
 import manylinux
 
-PACKAGE = ["barsize/__init__.py", "barsize/_calls.py", "barsize/_constants.py",
-           "barsize/_library.py"]
+PACKAGE = []  # the binding's modules, barsize/NAME.py, read from SOURCE_DIR
 # platform tags -> (library in the package, the library's kind)
 WHEELS = {
     "win32": ("barsize/barsize.dll", "pe-i386"),
@@ -101,7 +100,9 @@ def check_sdist(path, version):
 
 
 def main():
-    dist, version = pathlib.Path(sys.argv[1]), sys.argv[2]
+    dist, version, source = pathlib.Path(sys.argv[1]), sys.argv[2], pathlib.Path(sys.argv[3])
+    PACKAGE.extend(f"barsize/{p.name}"
+                   for p in sorted((source / "bindings/python/barsize").glob("*.py")))
     wheels = sorted(dist.glob("barsize-*.whl"))
     platforms = sorted(w.name.rsplit("-", 1)[1][:-4] for w in wheels)
     check(len(platforms) == 3 and platforms[0].startswith("manylinux_2_")

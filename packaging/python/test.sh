@@ -32,7 +32,7 @@ export PYTHONDONTWRITEBYTECODE=1 PYTHONNOUSERSITE=1 PIP_DISABLE_PIP_VERSION_CHEC
 unset BARSIZE_LIBRARY PYTHONPATH
 
 echo "--- python: the archives"
-/usr/bin/python3 "$here/check_archives.py" "$dist" "$version"
+/usr/bin/python3 "$here/check_archives.py" "$dist" "$version" "$source_dir"
 
 echo "--- python: the C library's answers (the library the Linux wheel carries)"
 linux_wheel=$(ls "$dist"/barsize-"$version"-py3-none-manylinux_*.whl)
