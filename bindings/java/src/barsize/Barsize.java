@@ -246,6 +246,123 @@ public final class Barsize {
         return stackedDataBar(bytes(data));
     }
 
+    // --- fit to the paper ----------------------------------------------------------------
+    // The largest symbol that fits a printable width, as `barsize fit` answers it: the
+    // order of preference is in docs/fit.md. target 0 = none, else the width to come as
+    // close to as possible without exceeding it. The settings left out are Defaults.FIT_*.
+
+    /** The largest linear symbol that fits: module width 6 down to 2 (GS1 DataBar 75 to 78:
+     *  8 down to 1).
+     *  @throws BarsizeException when every setting is refused: a LinearStatus, or for the
+     *  DataBar codes a DataBarStatus */
+    public static FitAnswer fitLinear(byte[] data, Symbology symbology, Paper paper, int target,
+                                      int hriPosition, int hriCharWidth) {
+        return Fit.linear(data, symbology.code(), paper, target, hriPosition, hriCharWidth);
+    }
+
+    /** The same with the library's number for the symbology. */
+    public static FitAnswer fitLinear(byte[] data, int symbology, Paper paper, int target,
+                                      int hriPosition, int hriCharWidth) {
+        return Fit.linear(data, symbology, paper, target, hriPosition, hriCharWidth);
+    }
+
+    public static FitAnswer fitLinear(String data, Symbology symbology, Paper paper, int target,
+                                      int hriPosition, int hriCharWidth) {
+        return fitLinear(bytes(data), symbology, paper, target, hriPosition, hriCharWidth);
+    }
+
+    public static FitAnswer fitLinear(byte[] data, Symbology symbology, Paper paper, int target) {
+        return fitLinear(data, symbology, paper, target, Defaults.FIT_HRI_POSITION,
+                         Defaults.FIT_HRI_CHAR_WIDTH);
+    }
+
+    public static FitAnswer fitLinear(String data, Symbology symbology, Paper paper, int target) {
+        return fitLinear(bytes(data), symbology, paper, target);
+    }
+
+    public static FitAnswer fitLinear(byte[] data, Symbology symbology, Paper paper) {
+        return fitLinear(data, symbology, paper, 0);
+    }
+
+    public static FitAnswer fitLinear(String data, Symbology symbology, Paper paper) {
+        return fitLinear(bytes(data), symbology, paper);
+    }
+
+    /** The largest QR Code that fits: module size 16 down to 1.
+     *  @throws BarsizeException when every setting is refused: a QrStatus */
+    public static FitAnswer fitQr(byte[] data, Paper paper, int target, QrLevel level, int model) {
+        return Fit.qr(data, paper, target, level, model);
+    }
+
+    public static FitAnswer fitQr(String data, Paper paper, int target, QrLevel level, int model) {
+        return fitQr(bytes(data), paper, target, level, model);
+    }
+
+    public static FitAnswer fitQr(byte[] data, Paper paper, int target) {
+        return fitQr(data, paper, target, Defaults.FIT_QR_LEVEL, Defaults.FIT_QR_MODEL);
+    }
+
+    public static FitAnswer fitQr(String data, Paper paper, int target) {
+        return fitQr(bytes(data), paper, target);
+    }
+
+    public static FitAnswer fitQr(byte[] data, Paper paper) {
+        return fitQr(data, paper, 0);
+    }
+
+    public static FitAnswer fitQr(String data, Paper paper) {
+        return fitQr(bytes(data), paper);
+    }
+
+    /** The largest PDF417 symbol that fits: module width 8 down to 1; at each, automatic
+     *  columns (getColumns() 0) first, then 30 down to 1 data columns.
+     *  @throws BarsizeException when every setting is refused: a Pdf417Status */
+    public static FitAnswer fitPdf417(byte[] data, Paper paper, int target, int rowHeight, int ecMode,
+                                      int ecValue, boolean truncated) {
+        return Fit.pdf417(data, paper, target, rowHeight, ecMode, ecValue, truncated);
+    }
+
+    public static FitAnswer fitPdf417(String data, Paper paper, int target, int rowHeight, int ecMode,
+                                      int ecValue, boolean truncated) {
+        return fitPdf417(bytes(data), paper, target, rowHeight, ecMode, ecValue, truncated);
+    }
+
+    public static FitAnswer fitPdf417(byte[] data, Paper paper, int target) {
+        return fitPdf417(data, paper, target, Defaults.FIT_PDF417_ROW_HEIGHT, Defaults.FIT_PDF417_EC_MODE,
+                         Defaults.FIT_PDF417_EC_VALUE, Defaults.FIT_PDF417_TRUNCATED);
+    }
+
+    public static FitAnswer fitPdf417(String data, Paper paper, int target) {
+        return fitPdf417(bytes(data), paper, target);
+    }
+
+    public static FitAnswer fitPdf417(byte[] data, Paper paper) {
+        return fitPdf417(data, paper, 0);
+    }
+
+    public static FitAnswer fitPdf417(String data, Paper paper) {
+        return fitPdf417(bytes(data), paper);
+    }
+
+    /** The largest stacked GS1 DataBar that fits: module width 8 down to 1; EXPANDED_STACKED
+     *  with its rows as wide as the limit allows (at most 640 dots).
+     *  @throws BarsizeException when every setting is refused: a StackedStatus */
+    public static FitAnswer fitStackedDataBar(byte[] data, StackedType type, Paper paper, int target) {
+        return Fit.stackedDataBar(data, type, paper, target);
+    }
+
+    public static FitAnswer fitStackedDataBar(String data, StackedType type, Paper paper, int target) {
+        return fitStackedDataBar(bytes(data), type, paper, target);
+    }
+
+    public static FitAnswer fitStackedDataBar(byte[] data, StackedType type, Paper paper) {
+        return fitStackedDataBar(data, type, paper, 0);
+    }
+
+    public static FitAnswer fitStackedDataBar(String data, StackedType type, Paper paper) {
+        return fitStackedDataBar(bytes(data), type, paper);
+    }
+
     // --- the 2D call ---------------------------------------------------------------------
 
     // One native scratch area a call: the handle slot, the three outputs, the parameter
@@ -302,7 +419,7 @@ public final class Barsize {
         return Objects.requireNonNull(data, "data").getBytes(StandardCharsets.UTF_8);
     }
 
-    private static short u16(int value, String name) {
+    static short u16(int value, String name) {
         if (value < 0 || value > 0xFFFF) {
             throw new IllegalArgumentException(name + " " + value + " is outside 0 to 65535");
         }

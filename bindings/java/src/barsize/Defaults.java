@@ -1,7 +1,8 @@
 package barsize;
 
 /** The values the shorter forms of the Barsize calls pass for what they leave out:
- *  the same defaults as the C# and Python bindings. */
+ *  the same defaults as the C# and Python bindings. The fit calls keep the settings they
+ *  do not vary at the FIT_ values (C#: FitDefaults; Python: barsize._fit). */
 public final class Defaults {
     private Defaults() {
     }
@@ -43,4 +44,23 @@ public final class Defaults {
     public static final int STACKED_MODULE_WIDTH = 2;
     /** stackedDataBar: Expanded Stacked rows at most this wide in dots (0 = 141). */
     public static final int STACKED_ROW_WIDTH_LIMIT = 0;
+
+    /** fitLinear: no HRI text. */
+    public static final int FIT_HRI_POSITION = LINEAR_HRI_POSITION;
+    /** fitLinear: HRI font 0. */
+    public static final int FIT_HRI_CHAR_WIDTH = LINEAR_HRI_CHAR_WIDTH;
+    /** fitQr: error correction level. */
+    public static final QrLevel FIT_QR_LEVEL = QR_LEVEL;
+    /** fitQr: Model 2. */
+    public static final int FIT_QR_MODEL = QR_MODEL;
+    /** fitPdf417: row height in module widths. */
+    public static final int FIT_PDF417_ROW_HEIGHT = PDF417_ROW_HEIGHT;
+    /** fitPdf417: error correction by level (1 by ratio). */
+    public static final int FIT_PDF417_EC_MODE = PDF417_EC_MODE;
+    /** fitPdf417: the level (or ratio). */
+    public static final int FIT_PDF417_EC_VALUE = PDF417_EC_VALUE;
+    /** fitPdf417: a standard, not a truncated, symbol. */
+    public static final boolean FIT_PDF417_TRUNCATED = PDF417_TRUNCATED;
+    /** Paper.named: the resolution when none is given. */
+    public static final int FIT_DPI = 203;
 }

@@ -45,13 +45,16 @@ class CallerTest {
         return Map.of("PATH", System.getenv().getOrDefault("PATH", "/usr/bin:/bin"));
     }
 
-    @Test
-    void theReadmeJavaLinesCompileAndRun() throws Exception {
+    /** Compiles the first java block after the README's heading as the body of a main method,
+     *  against the jar alone, and runs it; returns the run and its folder. */
+    private static TestSupport.Run runReadmeBlock(String heading, String className, Path[] folderOut)
+            throws Exception {
         String readme = Files.readString(TestSupport.root().resolve("README.md"), StandardCharsets.UTF_8);
-        int section = readme.indexOf("\n### Java");
-        assertTrue(section >= 0, "README.md has a Java section");
+        int section = readme.indexOf("\n" + heading + "\n");
+        assertTrue(section >= 0, "README.md has the heading " + heading);
+        int next = readme.indexOf("\n## ", section + 1);
         int start = readme.indexOf("```java\n", section);
-        assertTrue(start >= 0, "the Java section holds a java block");
+        assertTrue(start >= 0 && (next < 0 || start < next), "the section " + heading + " holds a java block");
         start += "```java\n".length();
         String block = readme.substring(start, readme.indexOf("```", start));
         StringBuilder imports = new StringBuilder();
@@ -59,22 +62,42 @@ class CallerTest {
         for (String line : block.split("\n")) {
             (line.startsWith("import ") ? imports : body).append(line).append('\n');
         }
-        assertTrue(body.toString().contains("Barsize.qr"), "the example makes a QR Code");
-        Path source = TestSupport.workFolder("readme-source").resolve("ReadmeExample.java");
-        Files.writeString(source, imports + "public class ReadmeExample {\n"
+        Path source = TestSupport.workFolder(className + "-source").resolve(className + ".java");
+        Files.writeString(source, imports + "public class " + className + " {\n"
                           + "public static void main(String[] args) throws Exception {\n" + body + "}\n}\n");
-        Path folder = compile("readme", source);
-        TestSupport.Run run = launch(folder, "ReadmeExample", plainEnvironment());
+        Path folder = compile(className, source);
+        folderOut[0] = folder;
+        TestSupport.Run run = launch(folder, className, plainEnvironment());
         assertEquals(0, run.status, run.output);
+        return run;
+    }
+
+    @Test
+    void theReadmeJavaLinesCompileAndRun() throws Exception {
+        Path[] folder = new Path[1];
+        TestSupport.Run run = runReadmeBlock("### Java", "ReadmeExample", folder);
         Matcher size = Pattern.compile("(\\d+) x (\\d+) dots").matcher(run.output);
         assertTrue(size.find(), run.output);
         Symbol qr = Barsize.qr("https://example.com/receipt/12345", 4, QrLevel.M);
         assertEquals(qr.getWidth(), Integer.parseInt(size.group(1)));
         assertEquals(qr.getHeight(), Integer.parseInt(size.group(2)));
-        BufferedImage picture = ImageIO.read(folder.resolve("qr.png").toFile());
+        BufferedImage picture = ImageIO.read(folder[0].resolve("qr.png").toFile());
         assertEquals(qr.getWidth(), picture.getWidth());
         assertTrue(run.output.contains("\n" + Barsize.linearWidth("{BHello", Symbology.CODE128, 2, 2) + "\n"),
                    run.output);
+    }
+
+    /** The README's fit lines print this binding's answers. */
+    @Test
+    void theReadmeFitLinesCompileAndRun() throws Exception {
+        TestSupport.Run run = runReadmeBlock("## Fit to the paper", "ReadmeFit", new Path[1]);
+        FitAnswer fit = Barsize.fitQr("https://example.com/receipt/12345", Paper.named("58mm", 203));
+        assertTrue(fit.fits());
+        FitAnswer wide = Barsize.fitStackedDataBar("(01)09501101530003(10)AB", StackedType.EXPANDED_STACKED,
+                                                   Paper.named("58mm"));
+        assertTrue(wide.wraps());
+        assertEquals("true " + fit.getModuleWidth() + " " + fit.getWidth() + " " + fit.getSpare() + "\n"
+                     + wide + "\n", run.output);
     }
 
     /** The sample loads the jar's copy and gets the C library's QR Code width and a refusal;
