@@ -43,7 +43,9 @@
 # Usage: tests/windows/run_windows_checks.sh [build folder]   (default build-windows)
 set -euo pipefail
 
-started=$SECONDS
+# Seconds since the start, the emulated route's second pass included.
+export BARSIZE_WINDOWS_STARTED=${BARSIZE_WINDOWS_STARTED:-$(date +%s)}
+elapsed() { echo $(($(date +%s) - BARSIZE_WINDOWS_STARTED)); }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_root=${1:-$source_dir/build-windows}
 mkdir -p "$build_root"
@@ -292,7 +294,7 @@ fi
 
 stop_servers
 prefixes=""
-echo "Windows checks (i686 route: $route): $((SECONDS - started)) s"
+echo "Windows checks (i686 route: $route): $(elapsed) s"
 if [ "$status" -ne 0 ]; then
     echo -e "Windows checks FAILED:$failures"
 fi

@@ -20,7 +20,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${BARSIZE_I386_NAMESPACE:-}" != inside ]; then
-    BARSIZE_I386_NAMESPACE=inside exec unshare --user --map-root-user --mount --fork "$here/$(basename "$0")" "$@"
+    BARSIZE_I386_NAMESPACE=inside exec unshare --user --map-root-user --mount --fork \
+        "$here/$(basename "$0")" "$@"
 fi
 unset BARSIZE_I386_NAMESPACE
 
@@ -31,7 +32,10 @@ shims=$(cd "$shims" && pwd)
 
 qemu=/usr/bin/qemu-i386-static
 [ -x "$qemu" ] || { echo "$qemu is missing (package qemu-user-static)" >&2; exit 1; }
-mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || {
+    echo "no binfmt_misc of this namespace's own: that needs Linux 6.7 or later (this is $(uname -r))" >&2
+    exit 1
+}
 # ELF, 32-bit, little-endian, executable or shared object, machine 3 (i386).
 magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
 mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
