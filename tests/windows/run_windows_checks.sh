@@ -214,6 +214,12 @@ run() {
     (cd "$folder" && WINEPREFIX=$dir timeout "$run_seconds" "$loader" "$program" "$@" </dev/null \
         >"$out.raw" 2>"$out.err") || code=$?
     tr -d '\r' <"$out.raw" >"$out.txt"
+    # A crash is a failure whatever the exit status says: under qemu-user the
+    # debugger Wine starts for it cannot attach, and the status can be 0.
+    if [ "$code" -eq 0 ] && grep -q "Unhandled" "$out.err"; then
+        echo "$label: crashed: $(grep -m1 "Unhandled" "$out.err")"
+        code=70
+    fi
     return $code
 }
 
@@ -224,6 +230,10 @@ run_checks() { # label, prefix name, loader, folder, program [args...]
     local what=${program%.exe}${1:+ $1}
     run "$label-${what// /-}" "$name" "$loader" "$folder" "$program" "$@" || code=$?
     sed "s/^/$label: $what: /" "$build_root/out/$label-${what// /-}.txt"
+    if [ "$code" -eq 0 ] && ! tail -n 1 "$build_root/out/$label-${what// /-}.txt" | grep -Eq '^[0-9]+ passed, 0 failed$'; then
+        echo "$label: $what: ended without its verdict line"
+        code=71
+    fi
     if [ "$code" -ne 0 ]; then
         echo "$label: $what: FAILED (exit status $code)"
         head -n 20 "$build_root/out/$label-${what// /-}.err"
