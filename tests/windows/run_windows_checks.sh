@@ -172,7 +172,9 @@ fi
 # programs read no terminal and write to files (Wine's background processes
 # keep a pipe open, and the run would hang on it).
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No debugger on a crash: the process ends at once (under qemu-user the
+# debugger hangs on its own threads until the timeout).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 unset WINEARCH WINELOADER DISPLAY
 boot_seconds=300 run_seconds=120
 if [ "$route" = emulated ]; then
@@ -214,8 +216,8 @@ run() {
     (cd "$folder" && WINEPREFIX=$dir timeout "$run_seconds" "$loader" "$program" "$@" </dev/null \
         >"$out.raw" 2>"$out.err") || code=$?
     tr -d '\r' <"$out.raw" >"$out.txt"
-    # A crash is a failure whatever the exit status says: under qemu-user the
-    # debugger Wine starts for it cannot attach, and the status can be 0.
+    # A crash is a failure whatever the exit status says (under qemu-user it
+    # can be 0).
     if [ "$code" -eq 0 ] && grep -q "Unhandled" "$out.err"; then
         echo "$label: crashed: $(grep -m1 "Unhandled" "$out.err")"
         code=70
