@@ -19,9 +19,10 @@
 #             emulation disabled"): the whole run moves into a user namespace
 #             whose own binfmt_misc hands i386 programs to qemu-i386-static,
 #             with an mmap fix preloaded into 32-bit Wine
-#             (tests/windows/emulation/). Threads of 32-bit Wine crash under
-#             qemu-user, so there the boundary test's thread mode does not run
-#             (it is reported as such) and WoW64 runs as far as it goes.
+#             (tests/windows/emulation/). Both prefixes work there, but a
+#             second thread crashes 32-bit Wine under qemu-user, so the
+#             boundary test's thread mode does not run (the run says so, and
+#             why).
 #   BARSIZE_WIN32_ROUTE=emulated forces the emulated route on any machine,
 #   =native insists on the native one (and fails where the kernel refuses).
 # What each run proves:
@@ -278,7 +279,7 @@ run_programs() { # arch, prefix name, loader, threads
     fi
 }
 
-no_threads="a second thread crashes 32-bit Wine under qemu-user (qemu keeps one descriptor table for all threads; Wine's threads need their own TLS segments)"
+no_threads="a second thread crashes 32-bit Wine under qemu-user 7.2 (SIGSEGV, \"wine client error\"; checked with boundary_test threads in both prefixes)"
 if [[ " $runs " == *" i686 "* ]]; then
     threads32=run
     [ "$route" = emulated ] && threads32=$no_threads
