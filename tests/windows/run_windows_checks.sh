@@ -279,7 +279,7 @@ run_programs() { # arch, prefix name, loader, threads
     fi
 }
 
-no_threads="a second thread crashes 32-bit Wine under qemu-user 7.2 (SIGSEGV, \"wine client error\"; checked with boundary_test threads in both prefixes)"
+no_threads="a second thread crashes 32-bit Wine under qemu-user 7.2 (the process dies with SIGSEGV)"
 if [[ " $runs " == *" i686 "* ]]; then
     threads32=run
     [ "$route" = emulated ] && threads32=$no_threads
