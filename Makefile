@@ -8,12 +8,15 @@
 #   make java   build the Java binding: build/bindings/java/barsize-VERSION.jar
 # Others: make build, make bench, make clean, make test-web (the page's tests)
 #   make test-windows-32         the 32-bit DLL under 32-bit Wine alone
+#                                (BARSIZE_WIN32_ROUTE=emulated: under qemu-i386)
+#   make test-plain              the unit suite and the digest with the plain loops
 #   make fuzz FUZZ_SECONDS=600   run each fuzz harness for that long (corpora kept
 #                                in build-fuzz/corpus, findings in build-fuzz/findings)
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_PLAIN ?= build-plain
 BUILD_TSAN ?= build-tsan
 BUILD_WEB  ?= build-web
 FUZZ_SECONDS ?= 600
@@ -37,7 +40,7 @@ DEBIAN_PACKAGES = $(BUILD_PACKAGES) clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip \
                   $(JAVA_PACKAGES) junit5
 
-.PHONY: all build build-deps demo java web web-deps test-web test test-deps test-main test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build build-deps demo java web web-deps test-web test test-deps test-main test-plain test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -143,17 +146,35 @@ test-fuzz: fuzz-build
 # statically, runs the 32-bit one under 32-bit Wine (a win32 and a WoW64
 # prefix) and the 64-bit one under wine64: the boundary test, the C caller,
 # the README host and the differential corpus against the native library.
+# 32-bit Wine runs natively where the kernel runs 32-bit code, elsewhere under
+# qemu-i386 (BARSIZE_WIN32_ROUTE=emulated forces that route anywhere).
 #   make test-windows-32   the 32-bit checks alone
 test-windows:
 	tests/windows/run_windows_checks.sh build-windows
 
 test-windows-32:
-	BARSIZE_WINDOWS_RUNS=i686 BARSIZE_REQUIRE_WIN32=1 tests/windows/run_windows_checks.sh build-windows
+	BARSIZE_WINDOWS_RUNS=i686 tests/windows/run_windows_checks.sh build-windows
 
-test: test-main test-web test-asan test-windows test-tsan test-fuzz
+# The plain loops (what the i686 DLL and the WebAssembly module run instead of
+# SSE2) on this machine: the library built with BARSIZE_PLAIN_LOOPS runs the
+# unit suite, and its exports and drawing digests must equal the default
+# build's.
+test-plain: test-deps build
+	cmake -S . -B $(BUILD_PLAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-DBARSIZE_PLAIN_LOOPS \
+	  -DBARSIZE_BUILD_CLI=OFF -DBARSIZE_BUILD_BENCH=OFF $(WERROR_ARGS) $(CMAKE_ARGS)
+	cmake --build $(BUILD_PLAIN) -j$(JOBS) --target barsize_tests barsize_digest barsize_drawing_digest
+	cd $(BUILD_PLAIN)/tests && ./barsize_tests --gtest_brief=1
+	@for d in barsize_digest barsize_drawing_digest; do \
+	  expected=$$($(BUILD)/tests/digest/$$d | awk '$$1 == "total" || $$1 == "drawn" {print $$2}'); \
+	  [ -n "$$expected" ] || { echo "$(BUILD)/tests/digest/$$d gave no digest"; exit 1; }; \
+	  $(BUILD_PLAIN)/tests/digest/$$d $$expected || exit 1; \
+	  echo "$$d: plain loops $$expected, the same as the default build's"; \
+	done
+
+test: test-main test-plain test-web test-asan test-windows test-tsan test-fuzz
 
 bench: build
 	$(BUILD)/bench/barsize_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PLAIN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB)

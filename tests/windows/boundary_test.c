@@ -1,12 +1,19 @@
 /* barsize.dll as its host sees it: loaded with LoadLibrary, every export
  * found by its undecorated name and called through a __stdcall pointer, the
  * raster block of get2DBarCodeWidth reached with the global-memory functions,
- * several threads through the two locked exports at once, and the DLL
- * loaded and freed again and again with threads through it each time.
+ * and the DLL loaded and freed again and again, each load answering as the
+ * first did. Two modes:
+ *   single   (the default) everything from one thread: it runs wherever the
+ *            DLL runs, also 32-bit Wine under qemu-user, where a second
+ *            thread crashes the process;
+ *   threads  several threads through the two locked exports at once, and
+ *            the DLL loaded and freed again and again with threads through
+ *            it each time.
  *
  * Prints one line per failure (and per symbol whose encoder has not landed)
  * and ends with "N passed, N failed". Exit status 0 only when nothing failed.
- * Usage: boundary_test [path of barsize.dll]  (default: next to the program) */
+ * Usage: boundary_test [single|threads] [path of barsize.dll]
+ *        (default: single, the DLL next to the program) */
 #include <windows.h>
 
 #include <stdarg.h>
@@ -372,10 +379,11 @@ static void checkSymbols(void) {
 }
 
 /* ------------------------------------------------------------------------
- * Threads through the two locked exports: every answer equals the one
- * computed alone beforehand. The requests come in pairs of one encoder with
- * different data, so without the lock one request's raster or width would
- * show through in another's answer.
+ * Answers that must not change: each request's answer is recorded once,
+ * alone, and every later call (from threads, or after the DLL was freed and
+ * loaded again) must give it again. Through threads, the requests come in
+ * pairs of one encoder with different data, so without the lock one
+ * request's raster or width would show through in another's answer.
  * ------------------------------------------------------------------------ */
 
 static const SymbolCase threadCases[] = {
@@ -450,9 +458,7 @@ static DWORD WINAPI threadBody(LPVOID arg) {
     return 0;
 }
 
-static void checkThreads(void) {
-    HANDLE threads[THREADS];
-    int started = 0;
+static void recordAnswersAlone(void) {
     for (int i = 0; i < THREAD_CASES; ++i) {
         const SymbolCase *c = &threadCases[i];
         if (c->kind == LINEAR) {
@@ -470,6 +476,12 @@ static void checkThreads(void) {
             }
         }
     }
+}
+
+static void checkThreads(void) {
+    HANDLE threads[THREADS];
+    int started = 0;
+    threadMismatches = 0;
     for (int t = 0; t < THREADS; ++t) {
         threads[t] = CreateThread(NULL, 0, threadBody, (LPVOID)(INT_PTR)t, 0, NULL);
         if (threads[t] != NULL) ++started;
@@ -486,14 +498,15 @@ static void checkThreads(void) {
 
 /* ------------------------------------------------------------------------
  * The DLL loaded and unloaded again and again: each load creates the
- * library lock in DllMain and each unload deletes it, so every cycle runs
- * threads through the locked exports of a fresh image and must get the
- * answers of the first load; after FreeLibrary the DLL is gone.
+ * library lock in DllMain and each unload deletes it, so every cycle calls
+ * the locked exports of a fresh image (from threads in the threads mode,
+ * from this thread otherwise) and must get the answers of the first load;
+ * after FreeLibrary the DLL is gone.
  * ------------------------------------------------------------------------ */
 
 enum { RELOADS = 12, RELOAD_THREADS = 3, RELOAD_ROUNDS = 24 };
 
-static void checkReloads(const char *path) {
+static void checkReloads(const char *path, int withThreads) {
     int cycles = 0;
     threadRounds = RELOAD_ROUNDS;
     for (int cycle = 0; cycle < RELOADS; ++cycle) {
@@ -506,9 +519,14 @@ static void checkReloads(const char *path) {
             (Symbol2DFn)(void (*)(void))GetProcAddress(library, "get2DBarCodeWidth");
         if (dll.get1DBarCodeWidth != NULL && dll.get2DBarCodeWidth != NULL) {
             threadMismatches = 0;
-            for (int t = 0; t < RELOAD_THREADS; ++t)
-                threads[t] = CreateThread(NULL, 0, threadBody, (LPVOID)(INT_PTR)(t + cycle),
-                                          0, NULL);
+            for (int t = 0; t < RELOAD_THREADS; ++t) {
+                LPVOID first = (LPVOID)(INT_PTR)(t + cycle);
+                threads[t] = NULL;
+                if (withThreads)
+                    threads[t] = CreateThread(NULL, 0, threadBody, first, 0, NULL);
+                else
+                    threadBody(first);
+            }
             for (int t = 0; t < RELOAD_THREADS; ++t) {
                 if (threads[t] == NULL) continue;
                 WaitForSingleObject(threads[t], INFINITE);
@@ -526,19 +544,27 @@ static void checkReloads(const char *path) {
 }
 
 int main(int argc, char **argv) {
-    const char *path = argc > 1 ? argv[1] : "barsize.dll";
-    HMODULE library = LoadLibraryA(path);
+    int withThreads = 0, next = 1;
+    const char *path;
+    HMODULE library;
+    if (argc > next && (strcmp(argv[next], "single") == 0 || strcmp(argv[next], "threads") == 0))
+        withThreads = strcmp(argv[next++], "threads") == 0;
+    path = argc > next ? argv[next] : "barsize.dll";
+    library = LoadLibraryA(path);
     expect(library != NULL, "LoadLibrary(%s) failed with %lu", path,
            (unsigned long)GetLastError());
     if (library != NULL && loadExports(library)) {
-        checkLinearRefusals();
-        check2DRefusals();
-        checkSymbols();
-        checkThreads();
+        if (!withThreads) {
+            checkLinearRefusals();
+            check2DRefusals();
+            checkSymbols();
+        }
+        recordAnswersAlone();
+        if (withThreads) checkThreads();
     }
     /* Process detach deletes the lock; the library must unload cleanly. */
     if (library != NULL) expect(FreeLibrary(library) != 0, "FreeLibrary failed");
-    if (library != NULL && failed == 0) checkReloads(path);
+    if (library != NULL && failed == 0) checkReloads(path, withThreads);
     for (int i = 0; i < THREAD_CASES; ++i) free(expected2D[i].bytes);
     if (pending != 0) printf("%d symbol cases pending (their encoders have not landed)\n", pending);
     printf("%d passed, %d failed\n", passed, failed);
