@@ -5,7 +5,9 @@
 #                                 for this platform)
 #   win32-x86/barsize.dll        the 32-bit Windows DLL
 #   win32-x86-64/barsize.dll     the 64-bit Windows DLL
-# Rebuilds only what is older than its inputs.
+# and the project's LICENSE as META-INF/LICENSE. Rebuilds only what is older
+# than its inputs. With SOURCE_DATE_EPOCH set, every entry has that time (jar
+# sorts the entries itself): same inputs, same bytes.
 #   build_jar.sh OUT_DIR VERSION JNA_JAR LIBRARY DLL_32 DLL_64 JAVAC JAR
 set -eu
 out=$1 version=$2 jna=$3 library=$4 dll32=$5 dll64=$6 javac=$7 jar=$8
@@ -60,8 +62,12 @@ if newer "$jarfile" "$out/classes.stamp" "$library" "$dll32" "$dll64" "$0" ||
    [ "$(cat "$out/native.list" 2>/dev/null)" != "$taken" ]; then
     printf 'Implementation-Title: barsize\nImplementation-Version: %s\n' "$version" >"$out/manifest.txt"
     rm -f "$jarfile"
+    mkdir -p "$out/legal/META-INF"
+    cp "$here/../../LICENSE" "$out/legal/META-INF/LICENSE"
+    # shellcheck disable=SC2046
     "$jar" --create --file "$jarfile" --manifest "$out/manifest.txt" --module-version "$version" \
-        -C "$out/classes" . -C "$out/native" .
+        $(if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then date -u -d "@$SOURCE_DATE_EPOCH" +--date=%Y-%m-%dT%H:%M:%SZ; fi) \
+        -C "$out/classes" . -C "$out/native" . -C "$out/legal" META-INF/LICENSE
     echo "$taken" >"$out/native.list"
     echo "barsize Java binding: $jarfile ($taken)"
 fi

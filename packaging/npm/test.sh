@@ -4,7 +4,10 @@
 #   1. node calls every case of the bindings' table through the installed
 #      package, each equal to the native C library's answer (binding_answers
 #      linked against $BARSIZE_LINUX_SO, or else the library the Linux wheel
-#      in DIST_DIR carries), plus the API's refusals of bad arguments;
+#      in DIST_DIR carries), every case of the fit table
+#      (bindings/tests/fit_cases.tsv, the C++ fit's answers) through
+#      fitLinear/fitQr/fitPdf417/fitDatabar, plus the API's refusals of bad
+#      arguments;
 #   2. the README's example runs as written;
 #   3. `tsc --noEmit` (typescript pinned in packaging/npm/test) type-checks a
 #      TypeScript caller against the packed declarations.

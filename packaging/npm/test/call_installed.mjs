@@ -1,12 +1,16 @@
 // Run from a project that installed the packed barsize package: every call
 // of the bindings' case table through it, each compared with the C
-// library's answer, and the API's own refusals of bad arguments.
+// library's answer, every case of the fit table (fit_cases.tsv beside
+// CASES: the answers the C++ fit and `barsize fit` give), and the API's own
+// refusals of bad arguments.
 //   node call_installed.mjs CASES ANSWERS VERSION
 // ANSWERS: what `binding_answers cases CASES` printed.
 import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
 import {
-  BarsizeError, QrStatus, StackedType, Symbology, databar, pdf417, qr, width,
+  BarsizeError, Fit, QrStatus, StackedType, Symbology, databar, fitDatabar, fitLinear, fitPdf417, fitQr,
+  pdf417, printableDots, qr, width,
 } from 'barsize';
 
 const [casesFile, answersFile, version] = process.argv.slice(2);
@@ -72,6 +76,40 @@ cases.forEach((line, i) => {
   check(ok, `${kind} ${data.slice(0, 40)} ${args}: package ${got}, C ${answers[i]} (${expected})`);
 });
 
+// Fit: each line of the table answered as the C++ fit answers it.
+function fitAnswer(kind, data, printable, target, fixed) {
+  const where = { target: target || undefined };
+  if (printable.includes('@')) {
+    const [paper, dpi] = printable.split('@');
+    Object.assign(where, { paper, dpi: Number(dpi) });
+  } else where.dots = Number(printable);
+  const [family, code] = kind.split(' ');
+  let f;
+  try {
+    if (family === 'linear') f = fitLinear(data, Number(code), { ...where, hriPosition: fixed[0], hriCharWidth: fixed[1] });
+    else if (family === 'qr') f = fitQr(data, { ...where, model: fixed[0], ecLevel: fixed[1] });
+    else if (family === 'pdf417') {
+      f = fitPdf417(data, { ...where, rowHeight: fixed[0], ecMode: fixed[1], ecValue: fixed[2], truncated: fixed[3] === 1 });
+    } else f = fitDatabar(data, { ...where, subtype: Number(code) });
+  } catch (e) {
+    if (e instanceof BarsizeError && e.message.includes(e.text)) return `refused ${e.code}`;
+    throw e;
+  }
+  if (!(f instanceof Fit) || !Object.isFrozen(f) || f.printable - f.width !== f.spare) return `a malformed answer ${f}`;
+  return [f.fits ? 'fits' : 'nofit', f.moduleWidth, f.columns, f.rowWidthLimit, f.width, f.height ?? -1, f.spare,
+    Number(f.wraps)].join(' ');
+}
+
+const fitCases = readFileSync(join(dirname(casesFile), 'fit_cases.tsv'), 'utf8').split('\n')
+  .filter((l) => l && !l.startsWith('#'));
+check(fitCases.length > 0, 'fit_cases.tsv has cases');
+for (const line of fitCases) {
+  const [kind, data, printable, target, fixed, expected] = line.split('\t');
+  const got = fitAnswer(kind, caseData(data), printable, Number(target),
+    fixed.split(' ').filter((f) => f !== '-').map(Number));
+  check(got === expected, `fit ${kind} ${data.slice(0, 40)} ${printable} ${target}: package ${got}, table ${expected}`);
+}
+
 // Strings go as UTF-8, and the defaults are the Python binding's.
 const url = 'https://example.com/receipt/12345';
 const symbol = qr(url, { moduleSize: 4 });
@@ -86,6 +124,12 @@ const refusals = [
   [() => width(url, Symbology.CODE128, { moduleWidth: 2.5 }), TypeError],
   [() => databar(42), TypeError],
   [() => symbol.isDark(symbol.rasterWidth, 0), RangeError],
+  [() => printableDots('58mm', 300), RangeError],
+  [() => printableDots('58mm', '203'), RangeError],
+  [() => fitQr(url, { dots: 0 }), RangeError],
+  [() => fitQr(url, { target: 0 }), RangeError],
+  [() => fitQr(url, { moduleSize: 4 }), TypeError],
+  [() => fitLinear(url, Symbology.CODE128, { dots: 1.5 }), TypeError],
 ];
 for (const [call, kind] of refusals) {
   try { call(); check(false, `${call} was not refused`); } catch (e) { check(e instanceof kind, `${call}: ${e}`); }
@@ -97,8 +141,20 @@ try {
   check(e.name === 'BARSIZE_E_QR_TOO_BIG' && e.code === QrStatus.TOO_BIG && e.family === 'QrStatus', `${e}`);
 }
 check(databar('0950110153000', { subtype: StackedType.STACKED_OMNI }).height > 0, 'stacked omni');
+try {
+  fitLinear('123', 9);
+  check(false, 'fit of symbology 9 was not refused');
+} catch (e) {
+  check(e.name === 'BARSIZE_E_SYMBOLOGY', `${e}`);
+}
+// The defaults are Python's: 58 mm at 203 dpi, level M; an answer's setting gives its size.
+const fit = fitQr(url);
+check(printableDots() === 384 && fit.printable === 384 && fit.fits && fit.width <= 384, `fitQr default paper: ${JSON.stringify(fit)}`);
+const chosen = qr(url, { moduleSize: fit.moduleWidth });
+check(chosen.width === fit.width && chosen.height === fit.height, 'fitQr disagrees with qr at its module size');
+check(fitQr(url, { dots: 384, ecLevel: 'M' }).moduleWidth === fit.moduleWidth, 'dots 384 is not 58mm at 203 dpi');
 
 console.log(`installed barsize ${installed.version}: ${cases.length} calls; a QR Code of the receipt URL prints `
-  + `${symbol.width} x ${symbol.height} dots`);
+  + `${symbol.width} x ${symbol.height} dots; ${fitCases.length} fit cases; on 58 mm paper at module size ${fit.moduleWidth}`);
 for (const f of failures) console.log(`FAIL ${f}`);
 process.exit(failures.length ? 1 : 0);
