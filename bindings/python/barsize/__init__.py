@@ -18,4 +18,4 @@ from ._library import load_library
 __all__ = ["BarsizeError", "DataBarStatus", "LinearStatus", "Measure", "Pdf417Status",
            "QrStatus", "StackedStatus", "StackedType", "Symbol", "Symbology", "databar",
            "load_library", "pdf417", "qr", "width"]
-__version__ = "0.1.0"
+__version__ = "1.0.0"
