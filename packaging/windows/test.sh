@@ -12,6 +12,7 @@ set -euo pipefail
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(head -n 1 "$here/../../VERSION")
+commit_time=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct)}
 work=$(mktemp -d)
 wineprefix=$work/wine
 cleanup() {
@@ -61,9 +62,11 @@ for platform in win32 win64; do
         grep -qx "$line" <<< "$info" || fail "$name: barsize.dll's version resource lacks $line: $info"
     done
     grep -q "^FileDescription=." <<< "$info" || fail "$name: no FileDescription"
-    # No link time stamp: the header's TimeDateStamp is zero.
-    $mingw-objdump -p "$pkg/barsize.dll" | grep -q "^Time/Date.*Thu Jan  1 00:00:00 1970\|^Time/Date\s*0" ||
-        fail "$name: barsize.dll carries a link time stamp"
+    # No time of the build: the header's TimeDateStamp is the last commit's
+    # time (binutils writes SOURCE_DATE_EPOCH there) or zero.
+    stamp=$(/usr/bin/python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(); print(struct.unpack_from("<I", d, struct.unpack_from("<I", d, 0x3C)[0] + 8)[0])' "$pkg/barsize.dll")
+    [ "$stamp" = 0 ] || [ "$stamp" = "$commit_time" ] ||
+        fail "$name: barsize.dll's time stamp $stamp is neither 0 nor the commit's $commit_time"
     # The DLL's debug link names the file of the debug zip.
     $mingw-objcopy --dump-section .gnu_debuglink="$work/link" "$pkg/barsize.dll" 2>/dev/null
     grep -q "barsize.dll.debug" "$work/link" || fail "$name: no .gnu_debuglink to barsize.dll.debug"
