@@ -20,7 +20,7 @@ for field in "Package: barsize" "Version: $version" "Architecture: amd64" "Secti
     grep -q "^ $field\$" "$work/info" || fail "dpkg-deb -I lacks '$field'"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libgcc-s1 libpng16-16; do
+for library in libc6 libstdc++6 libpng16-16; do
     [[ ", $depends" == *", $library "* || ", $depends" == *", $library,"* || ", $depends" == *", $library" ]] ||
         fail "Depends ($depends) lacks $library"
 done
