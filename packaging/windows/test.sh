@@ -12,7 +12,6 @@ set -euo pipefail
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(head -n 1 "$here/../../VERSION")
-commit_time=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct)}
 work=$(mktemp -d)
 wineprefix=$work/wine
 cleanup() {
@@ -62,18 +61,23 @@ for platform in win32 win64; do
         grep -qx "$line" <<< "$info" || fail "$name: barsize.dll's version resource lacks $line: $info"
     done
     grep -q "^FileDescription=." <<< "$info" || fail "$name: no FileDescription"
-    # No time of the build: the header's TimeDateStamp is the last commit's
-    # time (binutils writes SOURCE_DATE_EPOCH there) or zero.
-    stamp=$(/usr/bin/python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(); print(struct.unpack_from("<I", d, struct.unpack_from("<I", d, 0x3C)[0] + 8)[0])' "$pkg/barsize.dll")
-    [ "$stamp" = 0 ] || [ "$stamp" = "$commit_time" ] ||
-        fail "$name: barsize.dll's time stamp $stamp is neither 0 nor the commit's $commit_time"
+    # No time of the build: the header's TimeDateStamp is zero or the
+    # release's time (SOURCE_DATE_EPOCH, which binutils writes there), the
+    # time of the zip's entries too (zip times have two-second steps).
+    /usr/bin/python3 - "$pkg/barsize.dll" "$dist/$name.zip" <<'PY' || fail "$name: barsize.dll carries the time of its build"
+import calendar, struct, sys, zipfile
+data = open(sys.argv[1], "rb").read()
+stamp = struct.unpack_from("<I", data, struct.unpack_from("<I", data, 0x3C)[0] + 8)[0]
+release = calendar.timegm(zipfile.ZipFile(sys.argv[2]).infolist()[0].date_time + (0, 0, 0))
+sys.exit(0 if stamp == 0 or 0 <= stamp - release < 2 else f"time stamp {stamp}, release {release}")
+PY
     # The DLL's debug link names the file of the debug zip.
     $mingw-objcopy --dump-section .gnu_debuglink="$work/link" "$pkg/barsize.dll" 2>/dev/null
     grep -q "barsize.dll.debug" "$work/link" || fail "$name: no .gnu_debuglink to barsize.dll.debug"
 
     # Nine plain export names; the MSVC import library maps each decorated
     # __stdcall name (32-bit) to it.
-    dll_exports=$($mingw-objdump -p "$pkg/barsize.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+    dll_exports=$($mingw-objdump -p "$pkg/barsize.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | tail -n +2 |
         grep -o '\] [A-Za-z0-9_]*' | cut -c3- | sort | tr '\n' ' ')
     plain=$(for e in $exports; do echo "${e%@*}"; done | sort | tr '\n' ' ')
     [ "$dll_exports" = "$plain" ] || fail "$name: barsize.dll exports $dll_exports"
