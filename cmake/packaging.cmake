@@ -17,7 +17,7 @@ a linear barcode in printer dots, and for PDF417, QR Code and stacked GS1
 DataBar the printed size and one-bit raster.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://example.invalid/barsize")
-set(CPACK_STRIP_FILES OFF)   # the release build's library is already without debug information
+set(CPACK_STRIP_FILES ON)   # the tool too: the library is already without debug information
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/;/build[^/]*/;/dist/;/node_modules/")
 
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64")

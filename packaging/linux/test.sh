@@ -42,9 +42,9 @@ if dpkg-deb -c "$deb" | awk '{print $2}' | grep -qv '^root/root$'; then fail "a 
 
 # Unpacked into a scratch root, like `dpkg -i` would under /.
 dpkg-deb -x "$deb" "$work/root"
-if readelf -S "$work/root/usr/$multiarch/libbarsize.so.$version" | grep -q '\.debug_info'; then
-    fail "libbarsize.so holds debug information"
-fi
+for binary in "usr/$multiarch/libbarsize.so.$version" usr/bin/barsize; do
+    if readelf -S "$work/root/$binary" | grep -q '\.debug_info'; then fail "$binary holds debug information"; fi
+done
 tar -xzf "$tarball" -C "$work"
 tree=$work/barsize-$version-linux-x86_64
 [ -f "$tree/usr/share/doc/barsize/LICENSE" ] || fail "the tarball lacks LICENSE"
