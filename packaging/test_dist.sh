@@ -25,9 +25,29 @@ echo "test-dist: SHA256SUMS: $(wc -l < "$dist/SHA256SUMS") artifacts, each sum h
 
 /usr/bin/python3 packaging/check_version.py --sources --dist "$dist"
 
-/usr/bin/python3 - "$dist" <<'PY'
-import pathlib, sys, tarfile, zipfile
-missing = []
+# LICENSE in every archive, and no path of the building machine in any file.
+/usr/bin/python3 - "$dist" "$source_dir" <<'PY'
+import io, pathlib, subprocess, sys, tarfile, zipfile
+here = sys.argv[2].encode()
+missing, leaks = [], []
+
+def contents(path):
+    if path.suffix in (".zip", ".whl", ".nupkg", ".jar"):
+        with zipfile.ZipFile(path) as z:
+            for n in z.namelist():
+                yield n, z.read(n)
+    elif path.name.endswith((".tar.gz", ".tgz")) or path.suffix == ".deb":
+        data = (subprocess.run(["dpkg-deb", "--fsys-tarfile", str(path)], capture_output=True,
+                               check=True).stdout if path.suffix == ".deb" else None)
+        with (tarfile.open(fileobj=io.BytesIO(data)) if data else tarfile.open(path)) as t:
+            for m in t.getmembers():
+                if m.isfile():
+                    yield m.name, t.extractfile(m).read()
+
+for path in sorted(pathlib.Path(sys.argv[1]).iterdir()):
+    for name, data in contents(path):
+        if here in data:
+            leaks.append(f"{path.name}:{name}")
 for path in sorted(pathlib.Path(sys.argv[1]).iterdir()):
     if path.suffix in (".zip", ".whl", ".nupkg", ".jar"):
         names = zipfile.ZipFile(path).namelist()
@@ -43,7 +63,9 @@ for path in sorted(pathlib.Path(sys.argv[1]).iterdir()):
         missing.append(path.name)
 if missing:
     sys.exit("test-dist: no LICENSE in " + ", ".join(missing))
-print("test-dist: LICENSE in every archive")
+if leaks:
+    sys.exit(f"test-dist: {sys.argv[2]} (the build's folder) inside " + ", ".join(leaks))
+print("test-dist: LICENSE in every archive, no build folder in any file")
 PY
 
 for test in packaging/*/test.sh; do
