@@ -59,6 +59,14 @@ case "$build_root/" in
     *) prefix_maps="$prefix_maps -ffile-prefix-map=$build_root=/usr/src/barsize-$version/build-dist" ;;
 esac
 
+# The builds themselves depend on no time: binutils writes SOURCE_DATE_EPOCH
+# into a PE header (objcopy splitting off the debug information), so they see
+# 0 there, and a build folder reused after a new commit holds nothing stale.
+build() {   # build FOLDER TARGET...
+    local folder=$1; shift
+    SOURCE_DATE_EPOCH=0 cmake --build "$folder" -j"$jobs" --target "$@"
+}
+
 configure() {   # configure FOLDER [CMAKE ARGUMENTS...]
     local folder=$1; shift
     cmake -S "$source_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -71,7 +79,7 @@ configure() {   # configure FOLDER [CMAKE ARGUMENTS...]
 export BARSIZE_BUILD_LINUX=$build_root/linux
 mkdir -p "$BARSIZE_BUILD_LINUX"
 configure "$BARSIZE_BUILD_LINUX" -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build "$BARSIZE_BUILD_LINUX" -j"$jobs" --target barsize barsize_static barsize_cli
+build "$BARSIZE_BUILD_LINUX" barsize barsize_static barsize_cli
 export BARSIZE_LINUX_SO=$BARSIZE_BUILD_LINUX/libbarsize.so
 
 # Windows: the DLLs without a link time stamp in their headers.
@@ -80,7 +88,7 @@ for arch in i686 x86_64; do
     mkdir -p "$folder"
     configure "$folder" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-$arch.cmake" \
         -DBARSIZE_BUILD_CLI=OFF -DCMAKE_SHARED_LINKER_FLAGS="-Wl,--no-insert-timestamp"
-    cmake --build "$folder" -j"$jobs" --target barsize
+    build "$folder" barsize
 done
 export BARSIZE_BUILD_I686=$build_root/windows-i686 BARSIZE_BUILD_X86_64=$build_root/windows-x86_64
 export BARSIZE_DLL_I686=$BARSIZE_BUILD_I686/bin/barsize.dll BARSIZE_DLL_X86_64=$BARSIZE_BUILD_X86_64/bin/barsize.dll
