@@ -7,6 +7,11 @@
 #   make web    build the receipt preview page: build-web/site/index.html
 #   make java   build the Java binding: build/bindings/java/barsize-VERSION.jar
 # Others: make build, make bench, make clean, make test-web (the page's tests)
+#   make dist        every release artifact of the VERSION into dist/, with
+#                    dist/SHA256SUMS (packaging/dist.sh; packaging/README.md)
+#   make test-dist   make dist, then each artifact installed and called as a
+#                    user would, one version everywhere, and a second build
+#                    from a clone elsewhere byte-identical (part of make test)
 #   make test-windows-32         the 32-bit DLL under 32-bit Wine alone
 #                                (BARSIZE_WIN32_ROUTE=emulated: under qemu-i386)
 #   make test-plain              the unit suite and the digest with the plain loops
@@ -19,6 +24,8 @@ BUILD_FUZZ ?= build-fuzz
 BUILD_PLAIN ?= build-plain
 BUILD_TSAN ?= build-tsan
 BUILD_WEB  ?= build-web
+BUILD_DIST ?= build-dist
+DIST       ?= dist
 FUZZ_SECONDS ?= 600
 FUZZ_SHORT_SECONDS ?= 20
 FUZZ_HARNESSES = linear two_d decode
@@ -40,7 +47,7 @@ DEBIAN_PACKAGES = $(BUILD_PACKAGES) clang libclang-rt-14-dev \
                   mono-mcs mono-runtime python3 python3-pytest python3-pil python3-setuptools python3-pip \
                   $(JAVA_PACKAGES) junit5
 
-.PHONY: all build build-deps demo java web web-deps test-web test test-deps test-main test-plain test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all build build-deps demo java web web-deps test-web test test-deps test-main test-plain test-asan test-windows test-windows-32 test-tsan test-fuzz fuzz fuzz-build bench clean dist dist-deps test-dist
 
 all: build
 
@@ -171,10 +178,26 @@ test-plain: test-deps build
 	  echo "$$d: plain loops $$expected, the same as the default build's"; \
 	done
 
-test: test-main test-plain test-web test-asan test-windows test-tsan test-fuzz
+# Release artifacts: the native library and tool, both DLLs (cross-built with
+# MinGW-w64; llvm-dlltool writes the MSVC import libraries, dpkg-dev's
+# dpkg-shlibdeps the .deb's dependencies), then each packaging kind.
+DIST_PACKAGES = $(BUILD_PACKAGES) git python3 dpkg-dev file llvm lld clang \
+                g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
+                binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+
+dist-deps:
+	$(call install-missing,$(DIST_PACKAGES))
+
+dist: dist-deps
+	JOBS=$(JOBS) packaging/dist.sh $(DIST) $(BUILD_DIST)
+
+test-dist: dist
+	packaging/test_dist.sh $(DIST)
+
+test: test-main test-plain test-web test-asan test-windows test-tsan test-fuzz test-dist
 
 bench: build
 	$(BUILD)/bench/barsize_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PLAIN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PLAIN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_DIST) $(DIST)

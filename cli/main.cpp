@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "barsize.h"
 #include "batch.h"
 #include "commands.h"
 #include "options.h"

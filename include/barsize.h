@@ -20,6 +20,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include "barsize_version.h" /* BARSIZE_VERSION "MAJOR.MINOR.PATCH" and its three numbers */
 
 #if defined(_WIN32)
 #  define BARSIZE_CALL __stdcall

@@ -25,4 +25,4 @@ __all__ = ["BarsizeError", "DataBarStatus", "Fit", "LinearStatus", "Measure", "P
            "QrStatus", "StackedStatus", "StackedType", "Symbol", "Symbology", "databar",
            "fit_databar", "fit_linear", "fit_pdf417", "fit_qr", "load_library", "pdf417",
            "printable_dots", "qr", "width"]
-__version__ = "0.1.0"
+__version__ = "1.0.0"

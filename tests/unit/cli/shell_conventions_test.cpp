@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "barsize.h"
 #include "support/cli_runner.h"
 
 namespace barsize::test {
@@ -25,7 +26,7 @@ TEST(CliShell, ConventionsOfTheCommandLine) {
         {"width code39 -- -5.00", 0, "Code 39 \"-5.00\": "},
         {"width code39 -5.00", 0, "Code 39 \"-5.00\": "},
         {"width code39 --module=3 ABC", 0, "Code 39 \"ABC\": 222 dots wide"},
-        {"--version", 0, "barsize 0.1.0"},
+        {"--version", 0, "barsize " BARSIZE_VERSION "\n"},
         {"width code93 --escapes 'a\\tb\\nc\\\\'", 0, "Code 93 \"a\\x09b\\x0Ac\\\\\": "},
         {"width code39 'A\"B' --escapes", 1, "'\"' at byte 1"},
         {"width code128 '{BSay \"hi\"'", 0, "Code 128 \"{BSay \\\"hi\\\"\": "},
