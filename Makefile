@@ -1,5 +1,6 @@
 # barsize — the two set-up commands:
-#   make demo   build, measure a few examples and write gallery/index.html
+#   make demo   build the library and the tool, measure a few examples and
+#               write gallery/index.html
 #   make test   install what the tests need (if missing), build, run every test,
 #               then build and run the whole suite again under ASan + UBSan,
 #               and cross-build the Windows DLLs and run them under Wine; then the
@@ -42,7 +43,10 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-demo: build-deps build
+# The library and the tool only: no tests, no benchmarks.
+demo: build-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target barsize barsize_cli
 	@./cli/demo.sh $(BUILD)/cli/barsize
 
 # Debian packages (and the pinned npm decoder for the tests), each only when missing.

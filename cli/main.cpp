@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "batch.h"
-#include "commands.h"
-#include "options.h"
+#include "commands/commands.h"
+#include "commands/options.h"
+#include "io/batch.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "barsize.h"
-#include "code128_text.h"
-#include "symbol_drawing.h"
+#include "render/symbol_drawing.h"
+#include "text/code128_text.h"
 
 namespace {
 
