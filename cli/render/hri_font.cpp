@@ -128,7 +128,8 @@ void drawCharacter(Canvas &canvas, int x, int y, const Cell &cell, char c) {
             if ((kGlyphs[code - 32][row] >> (kGlyphWidth - 1 - column)) & 1)
                 for (int dy = 0; dy < sy; ++dy)
                     for (int dx = 0; dx < sx; ++dx)
-                        canvas.set(left + column * sx + dx, top + row * sy + dy);
+                        if (left + column * sx + dx < x + cell.width)
+                            canvas.set(left + column * sx + dx, top + row * sy + dy);
 }
 
 void drawText(Canvas &canvas, const std::string &text, const std::vector<int> &lefts, int y,

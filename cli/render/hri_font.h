@@ -30,7 +30,7 @@ struct Canvas {
 };
 
 // Draws character `c` (printable ASCII; others draw nothing) in the cell
-// whose top-left corner is (x, y), clipped to the canvas.
+// whose top-left corner is (x, y), clipped to the cell and the canvas.
 void drawCharacter(Canvas &canvas, int x, int y, const Cell &cell, char c);
 
 // Draws text[k] with its cell's left edge at lefts[k] and top at y.

@@ -1,5 +1,7 @@
 #include "render/hri_text.h"
 
+#include <algorithm>
+
 #include "barsize.h"
 #include "text/validation.h"
 
@@ -113,6 +115,16 @@ HriLayout hriLayout(int symbology, const std::string &data) {
     }
     l.text = fit(l.text, l.cells);
     return l;
+}
+
+GlyphBoxes glyphBoxes(const std::vector<int> &cellLefts, int charWidthDots) {
+    GlyphBoxes boxes;
+    boxes.width = charWidthDots;
+    for (size_t k = 1; k < cellLefts.size(); ++k)
+        boxes.width = std::min(boxes.width, cellLefts[k] - cellLefts[k - 1]);
+    boxes.width = std::max(boxes.width, 1);
+    for (int left : cellLefts) boxes.lefts.push_back(left + charWidthDots - boxes.width);
+    return boxes;
 }
 
 std::vector<int> hriLefts(const HriLayout &layout, int moduleDots, int barDots) {

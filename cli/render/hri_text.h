@@ -28,4 +28,15 @@ HriLayout hriLayout(int symbology, const std::string &data);
 // and a bar pattern `barDots` wide.
 std::vector<int> hriLefts(const HriLayout &layout, int moduleDots, int barDots);
 
+// Where each glyph is drawn: a box `width` dots wide from lefts[k]. Where the
+// cells are closer together than a character is wide (EAN-8's 14 cells are
+// 8 dots apart at module width 2), each glyph is drawn no wider than that
+// pitch, so neighbours never run together; each box still ends where its
+// full character cell ends, so the text ends where the library measures it.
+struct GlyphBoxes {
+    std::vector<int> lefts;
+    int width = 0;
+};
+GlyphBoxes glyphBoxes(const std::vector<int> &cellLefts, int charWidthDots);
+
 }  // namespace barsize::cli

@@ -74,6 +74,8 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
     const hri::Cell cell = hri::cellFor(hriCharDots);
     const int bars = static_cast<int>(drawn.width);
     const std::vector<int> lefts = hriLefts(layout, moduleWidth, bars);
+    const GlyphBoxes boxes = glyphBoxes(lefts, cell.width);
+    const hri::Cell glyph = {boxes.width, cell.height};
     const bool above = hriPosition != 2, below = hriPosition != 1;
     constexpr int kGap = 2;  // dots between bars and text
     const int guardReach = below ? cell.height / 2 : 5 * moduleWidth;
@@ -93,8 +95,8 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
     // evenly over the bars, so one of them can fall on a guard.
     std::vector<char> underText(static_cast<size_t>(canvas.width), 0);
     if (below)
-        for (int left : lefts)
-            for (int x = std::max(left, 0); x < left + cell.width && x < canvas.width; ++x)
+        for (int left : boxes.lefts)
+            for (int x = std::max(left, 0); x < left + glyph.width && x < canvas.width; ++x)
                 underText[static_cast<size_t>(x)] = 1;
     for (const auto &range : layout.longBars)
         for (int x = range.first * moduleWidth; x < range.second * moduleWidth && x < bars; ++x)
@@ -102,8 +104,8 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
                 for (int y = 0; y < guardReach && (y < kGap || !underText[static_cast<size_t>(x)]);
                      ++y)
                     canvas.set(x, barsTop + barHeight + y);
-    if (above) hri::drawText(canvas, layout.text, lefts, 0, cell);
-    if (below) hri::drawText(canvas, layout.text, lefts, barsTop + barHeight + kGap, cell);
+    if (above) hri::drawText(canvas, layout.text, boxes.lefts, 0, glyph);
+    if (below) hri::drawText(canvas, layout.text, boxes.lefts, barsTop + barHeight + kGap, glyph);
 
     drawn.picture.width = canvas.width;
     drawn.picture.height = canvas.height;
