@@ -133,7 +133,7 @@ void appendRowAndSeparators(EngineState &engine, DataBarRequest &request, const 
 bool printRowFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
                          bool above, bool below) {
     const int32_t module = request.pixelsPerModule;
-    if (module > kMaxWidenedModule) return false;
+    if (module > kMaxModuleDots) return false;
     ModuleString modules, separator;
     if (!rowModules(row, modules)) return false;
     const bool separated = above || below;

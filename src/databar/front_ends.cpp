@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/digits.h"
+#include "common/limits.h"
 #include "databar/databar.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"
@@ -13,11 +14,8 @@ namespace barsize::databar {
 namespace {
 
 constexpr int32_t kDefaultModuleWidth = 3;
-constexpr int32_t kLinearPrintableWidth = 640;
 constexpr int32_t kStackedPrintableWidth = 141;
-constexpr int32_t kMaxPrintableWidth = 640;
 constexpr int32_t kLinearRowDots = 162;  // linear rows are at least this tall
-constexpr int32_t kItemDigits = 13;
 constexpr uint32_t kMaxExpandedLinearBytes = 255;
 // Dot rows the reported height of a stacked symbol adds above and below.
 constexpr uint16_t kExtraTopRows = 8;
@@ -37,12 +35,8 @@ void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
 // A module width whose low 16 bits are 1 to 8; anything else keeps 3.
 int32_t moduleWidthFrom(uint32_t value) {
     const uint16_t low = static_cast<uint16_t>(value);
-    return low >= 1 && low <= 8 ? low : kDefaultModuleWidth;
+    return low >= 1 && low <= kMaxModuleDots ? low : kDefaultModuleWidth;
 }
-
-// Whether eight bytes are all digits: a byte outside '0' to '9' sets its high
-// bit itself, below '0' once '0' is taken off, above '9' once 0x46 is
-// added (no byte that passes carries or borrows into the next).
 
 // The drawing pass of a job (it sizes the symbol as it draws); on success the
 // result record describes the raster.
@@ -89,7 +83,7 @@ Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRe
     r.separatorHeight = r.pixelsPerModule;
     r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
     r.secondRowHeight = r.rowHeight;
-    r.printableWidth = kLinearPrintableWidth;
+    r.printableWidth = kPageWidthDots;
     r.dataLength = static_cast<uint32_t>(text.length);
     r.data = text.text;
     r.outputMode = kOutputSizeOnly;
@@ -125,7 +119,7 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
         return measureItem(symbolType, data.bytes, params.moduleWidth, ws.request, width);
 
     DataBarJob &job = ws.linearJob;
-    resetJob(job, kLinearPrintableWidth, static_cast<int32_t>(kMaxExpandedLinearBytes));
+    resetJob(job, kPageWidthDots, static_cast<int32_t>(kMaxExpandedLinearBytes));
     job.symbolType = symbolType;
     if (!expanded) {
         storeData(job, reinterpret_cast<const char *>(data.bytes), kItemDigits);
@@ -170,21 +164,21 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
     job.separatorHeight = job.moduleWidth;
     if (params.rowWidthLimit != 0)
         job.printableWidth =
-            params.rowWidthLimit > kMaxPrintableWidth ? kMaxPrintableWidth : params.rowWidthLimit;
+            params.rowWidthLimit > kPageWidthDots ? kPageWidthDots : params.rowWidthLimit;
 
     int32_t rows = 0;
     switch (subtype) {
         case BARSIZE_SUB_STACKED:
             job.symbolType = kTypeStacked;
-            rows = 16;
+            rows = kStackedRowHeight;
             break;
         case BARSIZE_SUB_STACKED_OMNI:
             job.symbolType = kTypeStackedOmni;
-            rows = 33;
+            rows = kStackedOmniRowHeight;
             break;
         case BARSIZE_SUB_EXPANDED_STACKED:
             job.symbolType = kTypeExpanded;
-            rows = 34;
+            rows = kExpandedStackedRowHeight;
             break;
         default: return Status::Unsupported2D;
     }

@@ -19,7 +19,7 @@ constexpr int32_t kMinTruncatedRowHeight = 13;
 
 // The middle pattern of the stacked omnidirectional separator: 5 light
 // modules, single modules alternating, 4 light modules.
-constexpr uint8_t kMiddlePattern[43] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+constexpr uint8_t kMiddlePattern[kMiddlePatternElements] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4};
 
@@ -178,14 +178,14 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
     }
 }
 
-// Plain rows of at most kMaxWidenedModule pixels a module draw both stacked
+// Plain rows of at most kMaxModuleDots pixels a module draw both stacked
 // types from their modules, looked up by the characters' values (found from
 // the widths for values outside the tables), separators worked out on the
 // modules. False (nothing drawn) for any other request.
 bool moduleRows(const DataBarRequest &request, const OmniElements &elements,
                 const ElementRow &upper, const ElementRow &lower, ModuleString &up,
                 ModuleString &low) {
-    if (!plainRows(request) || request.pixelsPerModule > kMaxWidenedModule) return false;
+    if (!plainRows(request) || request.pixelsPerModule > kMaxModuleDots) return false;
     if (!stackedRowWords(elements, up.words[0], low.words[0]))
         return rowModules(upper, up) && rowModules(lower, low) &&
                up.modules == kStackedRowModules && low.modules == kStackedRowModules;
@@ -279,7 +279,7 @@ void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
         makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);
     if (drawStackedOmniFromModules(engine, request, elements, upper, lower)) return;
     ElementRow middle = {};
-    middle.elementCount = 43;
+    middle.elementCount = kMiddlePatternElements;
     middle.lineCount = request.separatorHeight;
     middle.lightFirst = 1;
     middle.widths = kMiddlePattern;

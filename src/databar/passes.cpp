@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/limits.h"
+
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
@@ -29,7 +31,7 @@ void requestFor(const DataBarJob &job, DataBarRequest &r, uint8_t *raster, int32
     r.barReduction = 0;
     r.undercutLines = 0;
     r.separatorHeight = job.separatorHeight;
-    r.segmentsPerRow = 22;
+    r.segmentsPerRow = kExpandedSegmentsPerRow;
     r.dataLength = static_cast<uint32_t>(job.dataLength);
     r.data = job.dataStore;
     r.rowHeight = job.rowHeight;

@@ -270,7 +270,7 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
     }
     const int32_t bytes = static_cast<int32_t>((pixels + 7) / 8);
     ModuleString modules;
-    if (module <= kMaxWidenedModule && alternatingModules(lightBefore, alternating, modules) &&
+    if (module <= kMaxModuleDots && alternatingModules(lightBefore, alternating, modules) &&
         widenModulesPadded(modules, lightAfter, static_cast<int32_t>(module), engine.lineBuffer) >
             0)
         return bytes;

@@ -3,6 +3,7 @@
 // the printed size.
 #include "pdf417/compaction.h"
 
+#include "common/limits.h"
 #include "pdf417/text_submodes.h"
 
 namespace barsize::pdf417 {
@@ -90,8 +91,8 @@ bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
     r.lookaheadPosition = at;
     const uint32_t n = at - first;
     int32_t threshold;
-    if (n < limit && isText(byteAt(r, at))) threshold = 13;
-    else threshold = mode == Mode::Text ? 7 : 0;
+    if (n < limit && isText(byteAt(r, at))) threshold = kNumericBeforeTextDigits;
+    else threshold = mode == Mode::Text ? kNumericAfterTextDigits : 0;
     if (n <= static_cast<uint32_t>(threshold)) return false;
     run = {RunKind::Numeric, n};
     return true;
@@ -119,7 +120,7 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
         ++at;
         digits = (cls & kClassDigit) != 0 ? digits + 1 : 0;
         // The character that fills the run ends it whatever it is.
-        if (digits > 13 && at - first < maxChars) {
+        if (digits >= kTextRunDigitCut && at - first < maxChars) {
             digitRunCut = true;
             break;
         }
@@ -127,9 +128,10 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
     uint32_t g = at - first;
     if (endedByByte) ++at;
     r.lookaheadPosition = at;
-    if (digitRunCut) g -= 14;
+    if (digitRunCut) g -= kTextRunDigitCut;
     if (static_cast<int32_t>(g) <= 0) return false;
-    const uint32_t least = maxChars < 5 ? maxChars : 5;
+    const uint32_t textRunBytes = static_cast<uint32_t>(kTextRunBytes);
+    const uint32_t least = maxChars < textRunBytes ? maxChars : textRunBytes;
     const bool reachedEnd = at >= r.length;
     if (g >= least || reachedEnd || digitRunCut) {
         run = {RunKind::Text, g};
@@ -152,13 +154,13 @@ Run chooseByteRun(DataReader &r, int32_t remaining) {
         const uint8_t cls = kTextClass[r.data[at++]];
         textBytes = (cls & kClassText) != 0 ? textBytes + 1 : 0;
         // The byte that fills the run ends it whatever it is.
-        if (textBytes == 5 && at - first < maxBytes) {
+        if (textBytes == static_cast<uint32_t>(kTextRunBytes) && at - first < maxBytes) {
             textCut = true;
             break;
         }
     }
     r.lookaheadPosition = at;
-    const uint32_t k = at - first - (textCut ? 5 : 0);
+    const uint32_t k = at - first - (textCut ? static_cast<uint32_t>(kTextRunBytes) : 0u);
     if (k == 0) return {RunKind::Stop, 0};
     return {RunKind::Byte, k};
 }
@@ -436,7 +438,7 @@ void startReader(DataReader &reader, const uint8_t *data, uint32_t length) {
 
 bool readerAtEnd(const DataReader &reader) { return reader.readPosition >= reader.length; }
 
-void compact(DataReader &reader, CodewordList &list, const Pdf417Settings &) {
+void compact(DataReader &reader, CodewordList &list) {
     // A symbol starts in text compaction, upper sub-mode.
     CompactionState state = {Mode::Text, kUpper, false};
     while (!state.full) {

@@ -2,6 +2,7 @@
 // correction, draw, and report the symbol.
 #include <cstring>
 
+#include "common/limits.h"
 #include "pdf417/compaction.h"
 #include "pdf417/error_correction.h"
 #include "pdf417/layout.h"
@@ -9,13 +10,6 @@
 #include "pdf417/pdf417.h"
 
 namespace barsize::pdf417 {
-
-namespace {
-
-// Dots the reported width adds to the raster's.
-constexpr uint16_t kExtraWidth = 5;
-
-}  // namespace
 
 Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &ws,
                     SymbolResult &out) {
@@ -29,7 +23,7 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     if (status != Status::Ok) return status;
     DataReader reader;
     startReader(reader, ws.inputStore, dataLength);
-    compact(reader, ws.codewords, ws.settings);
+    compact(reader, ws.codewords);
     if (!readerAtEnd(reader)) return Status::Pdf417TooLong;
 
     status = buildMatrix(ws.settings, ws.codewords, ws.layout, ws.ecRegisters);
@@ -41,7 +35,7 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
 
     const uint32_t widthDots = symbolWidthDots(layout, moduleWidth);
     const uint32_t heightDots = symbolHeightDots(layout, moduleWidth);
-    out.widthDots = static_cast<int16_t>(widthDots + kExtraWidth);
+    out.widthDots = static_cast<int16_t>(widthDots + kPdf417ExtraWidthDots);
     out.heightDots = static_cast<int16_t>(heightDots);
     out.rasterWidth = static_cast<uint16_t>(widthDots);
     out.rasterHeight = ws.page.lineCount;
@@ -51,7 +45,7 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     out.pixels = ws.page.lineStore;
     out.extraTopRows = 0;
     out.extraBottomRows = 0;
-    out.extraWidth = kExtraWidth;
+    out.extraWidth = static_cast<uint16_t>(kPdf417ExtraWidthDots);
 
     Pdf417Summary &summary = ws.summary;
     summary.rows = layout.symbolRows;

@@ -8,10 +8,9 @@ namespace barsize::pdf417 {
 namespace {
 
 constexpr uint16_t kDefaultModule = 3;  // module width and row height when out of range
-constexpr uint16_t kMaxModule = 8;
 
 uint16_t moduleOrDefault(uint16_t value) {
-    return value == 0 || value > kMaxModule ? kDefaultModule : value;
+    return value == 0 || value > kMaxModuleDots ? kDefaultModule : value;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void drawRow(uint8_t *line, const uint16_t *entries, uint16_t count, uint32_t cl
 
 using RowDrawer = void (*)(uint8_t *, const uint16_t *, uint16_t, uint32_t, bool);
 
-constexpr RowDrawer kRowDrawers[kMaxRasterModuleWidth + 1] = {nullptr,    drawRow<1>, drawRow<2>,
+constexpr RowDrawer kRowDrawers[kMaxModuleDots + 1] = {nullptr,    drawRow<1>, drawRow<2>,
                                                               drawRow<3>, drawRow<4>, drawRow<5>,
                                                               drawRow<6>, drawRow<7>, drawRow<8>};
 
@@ -137,7 +137,7 @@ uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
 
 bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &page) {
     clearRows(page);
-    if (moduleWidth < 1 || moduleWidth > kMaxRasterModuleWidth) return false;
+    if (moduleWidth < 1 || moduleWidth > kMaxModuleDots) return false;
     // A row writes exactly the symbol's width, so its line stays in its place.
     const bool standard = layout.symbolType != kTruncated;
     const uint16_t count = layout.columnsWithIndicators;

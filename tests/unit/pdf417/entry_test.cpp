@@ -259,6 +259,14 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
     }
 }
 
+// One row appended through reserveRows, as the row raster appends them.
+bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
+    uint8_t *row = reserveRows(page, byteCount, 1);
+    if (row == nullptr) return false;
+    std::memcpy(row, bytes, byteCount);
+    return true;
+}
+
 TEST(Pdf417Raster, PageAppendsRowsBackToBack) {
     static RasterPage rasterPage;
     uint8_t row[77];
