@@ -65,9 +65,9 @@ std::string lengthText(int symbology, const std::string &data) {
 
 std::string code128Text(int status, const std::string &data) {
     linear::Code128Values values;
-    const int32_t again = linear::code128Values(reinterpret_cast<const uint8_t *>(data.data()),
-                                                static_cast<int32_t>(data.size()), values);
-    if (again != status || values.failedAt < 0)
+    const Status again = linear::code128Values(reinterpret_cast<const uint8_t *>(data.data()),
+                                               static_cast<int32_t>(data.size()), values);
+    if (static_cast<int>(again) != status || values.failedAt < 0)
         return "Code 128 data is not valid (status " + std::to_string(status) + ")";
     const size_t index = static_cast<size_t>(values.failedAt);
     const char setName = static_cast<char>('A' + values.failedSet);

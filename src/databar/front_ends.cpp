@@ -13,7 +13,7 @@ namespace barsize::databar {
 
 namespace {
 
-constexpr int32_t kDefaultModuleWidth = 3;
+constexpr int32_t kDefaultModuleDots = 3;
 constexpr int32_t kStackedPrintableWidth = 141;
 constexpr int32_t kLinearRowDots = 162;  // linear rows are at least this tall
 constexpr uint32_t kMaxExpandedLinearBytes = 255;
@@ -24,8 +24,8 @@ constexpr uint16_t kExtraBottomRows = 8;
 // Sets every field but the data store, which storeData keeps zero past the data.
 void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
     job.symbolType = 0;
-    job.moduleWidth = kDefaultModuleWidth;
-    job.separatorHeight = kDefaultModuleWidth;
+    job.moduleDots = kDefaultModuleDots;
+    job.separatorHeight = kDefaultModuleDots;
     job.rowHeight = 1;
     job.secondRowHeight = 1;
     job.printableWidth = printableWidth;
@@ -33,22 +33,22 @@ void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
 }
 
 // A module width whose low 16 bits are 1 to 8; anything else keeps 3.
-int32_t moduleWidthFrom(uint32_t value) {
+int32_t moduleDotsFrom(uint32_t value) {
     const uint16_t low = static_cast<uint16_t>(value);
-    return low >= 1 && low <= kMaxModuleDots ? low : kDefaultModuleWidth;
+    return low >= 1 && low <= kMaxModuleDots ? low : kDefaultModuleDots;
 }
 
 // The drawing pass of a job (it sizes the symbol as it draws); on success the
 // result record describes the raster.
-int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
-    const int32_t status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
-    if (status != 0) return status;
+Status runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
+    const Status status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
+    if (status != Status::Ok) return status;
     ws.result.raster = ws.raster;
     ws.result.symbolWidth = ws.request.symbolWidth;
     ws.result.symbolHeight = ws.request.symbolHeight;
     ws.result.rasterLines = ws.request.rasterLines;
     ws.result.bytesPerRow = ws.request.bytesPerRow;
-    return 0;
+    return Status::Ok;
 }
 
 // The sizing pass of 13 valid digits without the job and the engine: the
@@ -58,10 +58,10 @@ Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWid
                    DataBarRequest &r, int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = symbolType;
-    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
-    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleWidth));
+    r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     if (symbolType == kTypeLimited) {
-        if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != 0)
+        if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != Status::Ok)
             return Status::DataBarFailed;
     } else {
         sizeOmniSymbol(r);
@@ -79,16 +79,15 @@ Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRe
                        int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = kTypeExpanded;
-    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
-    r.separatorHeight = r.pixelsPerModule;
-    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleWidth));
+    r.separatorHeight = r.moduleDots;
+    r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     r.secondRowHeight = r.rowHeight;
     r.printableWidth = kPageWidthDots;
     r.dataLength = static_cast<uint32_t>(text.length);
     r.data = text.text;
-    r.outputMode = kOutputSizeOnly;
-    r.segmentsPerRow = expandedSegmentsPerRow(r.printableWidth, r.pixelsPerModule);
-    if (sizeExpandedSymbol(text.text, r) < 0) return Status::DataBarFailed;
+    r.segmentsPerRow = expandedSegmentsPerRow(r.printableWidth, r.moduleDots);
+    if (sizeExpandedSymbol(text.text, r) != Status::Ok) return Status::DataBarFailed;
     if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return Status::DataBarFailed;
     width = r.symbolWidth;
     return Status::Ok;
@@ -129,17 +128,17 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
         if (!draw) return measureExpanded(ws.converted, params.moduleWidth, ws.request, width);
         storeData(job, ws.converted.text, ws.converted.length);
     }
-    job.moduleWidth = moduleWidthFrom(static_cast<uint32_t>(params.moduleWidth));
-    job.separatorHeight = job.moduleWidth;
-    job.rowHeight = (kLinearRowDots + job.moduleWidth - 1) / job.moduleWidth;
+    job.moduleDots = moduleDotsFrom(static_cast<uint32_t>(params.moduleWidth));
+    job.separatorHeight = job.moduleDots;
+    job.rowHeight = (kLinearRowDots + job.moduleDots - 1) / job.moduleDots;
     job.secondRowHeight = job.rowHeight;
 
     if (!draw) {
-        if (sizeDataBarJob(job, ws.engine, ws.request) != 0) return Status::DataBarFailed;
+        if (sizeDataBarJob(job, ws.engine, ws.request) != Status::Ok) return Status::DataBarFailed;
         width = ws.request.symbolWidth;
         return Status::Ok;
     }
-    if (runPasses(ws, job) != 0) return Status::DataBarFailed;
+    if (runPasses(ws, job) != Status::Ok) return Status::DataBarFailed;
     width = ws.result.symbolWidth;
     return Status::Ok;
 }
@@ -160,8 +159,8 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
                             DataBarWorkspace &ws, SymbolResult &out) {
     DataBarJob &job = ws.stackedJob;
     resetJob(job, kStackedPrintableWidth, kJobStoreBytes - 1);
-    job.moduleWidth = moduleWidthFrom(params.moduleWidth);
-    job.separatorHeight = job.moduleWidth;
+    job.moduleDots = moduleDotsFrom(params.moduleWidth);
+    job.separatorHeight = job.moduleDots;
     if (params.rowWidthLimit != 0)
         job.printableWidth =
             params.rowWidthLimit > kPageWidthDots ? kPageWidthDots : params.rowWidthLimit;
@@ -198,8 +197,8 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
         storeData(job, ws.converted.text, ws.converted.length);
     }
 
-    const int32_t status = runPasses(ws, job);
-    if (status != 0) return static_cast<Status>(status);
+    const Status status = runPasses(ws, job);
+    if (status != Status::Ok) return status;
     const DataBarResult &r = ws.result;
     out.widthDots = static_cast<int16_t>(r.symbolWidth);
     out.heightDots = static_cast<int16_t>(r.rasterLines + kExtraTopRows + kExtraBottomRows);

@@ -32,8 +32,11 @@ static_assert(kMaxStringModules / 8 * kMaxModuleDots + kWidenSlack <= kLineBuffe
 // mirrored). False when they would not fit or the row has no elements.
 bool rowModules(const ElementRow &row, ModuleString &out);
 
-// The modules of makeSeparatorRow(row) in element order, from the row's
-// modules (rowModules); false where separatorLineFromRow is.
+// The modules of the separator printed directly above or below `row` (which
+// has guards), in element order, from the row's modules (rowModules): light
+// over its first and last four modules, the row's complement elsewhere, with
+// a narrow alternating pattern under each finder's 13-module core. False for
+// rows unlike a symbol's.
 bool separatorModules(const ElementRow &row, const ModuleString &rowString, ModuleString &out);
 
 // `lightBefore` light modules, then `alternating` single modules from dark;

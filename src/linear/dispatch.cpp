@@ -8,7 +8,8 @@ namespace barsize::linear {
 
 namespace {
 
-using Encoder = int32_t (*)(BarRow &, const uint8_t *, int32_t, int32_t, int32_t, int32_t);
+using Encoder = Status (*)(BarRow &, const uint8_t *, int32_t, int32_t, int32_t, int32_t,
+                          int32_t &);
 
 constexpr Encoder kEncoders[kLinearSymbologies] = {measureUpcA,    measureUpcE,   measureEan13,
                                                    measureEan8,    measureCode39, measureItf,
@@ -46,10 +47,11 @@ Status runLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
     const Status lengthStatus = checkDataLength(static_cast<uint32_t>(symbology), data.length);
     if (lengthStatus != Status::Ok) return lengthStatus;
     resetBarRow(ws.barRow, params.moduleWidth, paint);
-    const int32_t result = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
-                                                static_cast<int32_t>(charWidth), measure);
+    int32_t result = 0;
+    const Status status = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
+                                               static_cast<int32_t>(charWidth), measure, result);
     finishBarRow(ws.barRow);
-    if (result < 0) return static_cast<Status>(result);
+    if (status != Status::Ok) return status;
     width = result;
     if (paint) {
         ws.result.bars = ws.barRow.bits;
