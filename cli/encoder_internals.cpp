@@ -19,7 +19,7 @@ DataBarLinearPicture lastDataBarLinearPicture() {
 
 QrFacts lastQrFacts() {
     static const char *const kModeNames[] = {"numeric", "alphanumeric", "byte", "kanji"};
-    const qrcode::QrSummary &s = api::lastQrResult();
+    const qrcode::QrResult &s = api::lastQrResult();
     QrFacts facts;
     facts.version = s.version;
     for (int i = 0; i < s.segmentCount; ++i) {
@@ -32,9 +32,9 @@ QrFacts lastQrFacts() {
 }
 
 Pdf417Facts lastPdf417Facts() {
-    const pdf417::Pdf417Summary &s = api::lastPdf417Result();
+    const pdf417::Pdf417Result &s = api::lastPdf417Result();
     return {s.rows,         s.dataColumns, s.level,        s.symbolType,  s.dataCodewords,
-            s.padCodewords, s.ecCodewords, s.widthModules, s.moduleWidth, s.rowHeightDots};
+            s.padCodewords, s.ecCodewords, s.widthModules, s.moduleDots, s.rowHeightDots};
 }
 
 }  // namespace barsize::cli

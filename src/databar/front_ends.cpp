@@ -54,11 +54,11 @@ Status runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
 // The sizing pass of 13 valid digits without the job and the engine: the
 // size depends on the module width alone, and for Limited on whether the
 // value fits. The size is left in r as the sizing pass leaves it.
-Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWidth,
+Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleDots,
                    DataBarRequest &r, int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = symbolType;
-    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleWidth));
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleDots));
     r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     if (symbolType == kTypeLimited) {
         if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != Status::Ok)
@@ -75,11 +75,11 @@ Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWid
 // sizing pass of a job finds it (same request fields), without copying the
 // text into the job and the engine: it is terminated, and the bit stream
 // reads nothing past its end.
-Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRequest &r,
+Status measureExpanded(const ElementString &text, int32_t moduleDots, DataBarRequest &r,
                        int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = kTypeExpanded;
-    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleWidth));
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleDots));
     r.separatorHeight = r.moduleDots;
     r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     r.secondRowHeight = r.rowHeight;

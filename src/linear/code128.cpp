@@ -44,12 +44,12 @@ Status code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
     out.hriCells = 0;
     out.failedAt = -1;
     out.failedInEscape = false;
-    out.failedSet = kCode128SetA;
+    out.failedSet = Code128SetA;
     if (length < 2 || length > 255)
         return Status::LengthCode128;  // the dispatcher's job
     if (data[0] != kCode128Escape || data[1] < 'A' || data[1] > 'C')
         return fail(out, Status::Code128Syntax, data[0] != kCode128Escape ? 0 : 1, false,
-                    kCode128SetA);
+                    Code128SetA);
     Code128Set current = static_cast<Code128Set>(data[1] - 'A');
     Code128Set inEffect = current;
     bool escapePending = false;
@@ -68,7 +68,7 @@ Status code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
     };
 
     for (int32_t i = 2; i < length; ++i) {
-        if (inEffect == kCode128SetC && !escapePending) {
+        if (inEffect == Code128SetC && !escapePending) {
             // A run of set C values (digit pairs), found a word at a time.
             const int32_t end = setCRunEnd(data, i, length);
             for (; i < end; ++i) {
@@ -99,7 +99,7 @@ Status code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
         if (value < 0) return failAt(Status::Code128Syntax, i, false);
         sum += count * value;
         values[count++] = static_cast<uint8_t>(value);
-        cells += inEffect == kCode128SetC ? 2 : 1;
+        cells += inEffect == Code128SetC ? 2 : 1;
         inEffect = current;
     }
     // An escape still pending at the end is dropped.

@@ -42,7 +42,7 @@ void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) {
 // A counting row takes their 42 modules at once.
 void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
     if (!barRow.paint) {
-        barRow.position += 42 * barRow.moduleWidth;
+        barRow.position += 42 * barRow.moduleDots;
         return;
     }
     for (int i = 0; i < 6; ++i)
@@ -52,7 +52,7 @@ void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
 // Right-hand digits from set C. A counting row takes their modules at once.
 void appendRightHalf(BarRow &barRow, const uint8_t *digits, int32_t count) {
     if (!barRow.paint) {
-        barRow.position += 7 * count * barRow.moduleWidth;
+        barRow.position += 7 * count * barRow.moduleDots;
         return;
     }
     for (int32_t i = 0; i < count; ++i) appendDigit(barRow, kEanSetC, digits[i]);

@@ -193,70 +193,70 @@ int textValues(const DataReader &r, uint32_t after, int c, TextSubmode &submode,
     int n = 0;
     TextSubmode table = submode;  // the table the character is written in
     switch (submode) {
-        case kUpper:
-        case kLower:
-            if (cls & (submode == kUpper ? kClassUpper : kClassLower)) {
+        case Upper:
+        case Lower:
+            if (cls & (submode == Upper ? kClassUpper : kClassLower)) {
                 // written as it is
-            } else if (submode == kUpper && (cls & kClassLower)) {
+            } else if (submode == Upper && (cls & kClassLower)) {
                 values[n++] = kLatchLower;
-                submode = table = kLower;
-            } else if (submode == kLower && (cls & kClassUpper)) {
+                submode = table = Lower;
+            } else if (submode == Lower && (cls & kClassUpper)) {
                 if (followedBy(r, after, 4, kClassUpper)) {
                     values[n++] = kLatchMixed;
                     values[n++] = kLatchUpperFromMixed;
-                    submode = kUpper;
+                    submode = Upper;
                 } else {
                     values[n++] = kShiftUpper;
                 }
-                table = kUpper;
+                table = Upper;
             } else if (cls & kClassPunctuation) {
                 if (followedBy(r, after, 3, kClassPunctuation)) {
                     values[n++] = kLatchMixed;
                     values[n++] = kLatchPunctuationFromMixed;
-                    submode = kPunctuation;
+                    submode = Punctuation;
                 } else {
                     values[n++] = kShiftPunctuation;
                 }
-                table = kPunctuation;
+                table = Punctuation;
             } else {
                 values[n++] = kLatchMixed;
-                submode = table = kMixed;
+                submode = table = Mixed;
             }
             break;
-        case kMixed:
+        case Mixed:
             if (cls & kClassMixed) {
                 // written as it is
             } else if (cls & kClassUpper) {
                 values[n++] = kLatchUpperFromMixed;
-                submode = table = kUpper;
+                submode = table = Upper;
             } else if (cls & kClassLower) {
                 values[n++] = kLatchLower;
-                submode = table = kLower;
+                submode = table = Lower;
             } else {
                 if (followedBy(r, after, 3, kClassPunctuation)) {
                     values[n++] = kLatchPunctuationFromMixed;
-                    submode = kPunctuation;
+                    submode = Punctuation;
                 } else {
                     values[n++] = kShiftPunctuation;
                 }
-                table = kPunctuation;
+                table = Punctuation;
             }
             break;
-        case kPunctuation:
+        case Punctuation:
             // Every way out of punctuation passes through upper.
             if (cls & kClassPunctuation) {
                 // written as it is
             } else if (cls & kClassUpper) {
                 values[n++] = kLatchUpperFromPunctuation;
-                submode = table = kUpper;
+                submode = table = Upper;
             } else if (cls & kClassMixed) {
                 values[n++] = kLatchUpperFromPunctuation;
                 values[n++] = kLatchMixed;
-                submode = table = kMixed;
+                submode = table = Mixed;
             } else {
                 values[n++] = kLatchUpperFromPunctuation;
                 values[n++] = kLatchLower;
-                submode = table = kLower;
+                submode = table = Lower;
             }
             break;
     }
@@ -268,7 +268,7 @@ int textValues(const DataReader &r, uint32_t after, int c, TextSubmode &submode,
 bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint32_t g) {
     if (state.mode != Mode::Text) {
         append(list, state, kTextLatch);
-        state.submode = kUpper;
+        state.submode = Upper;
         state.mode = Mode::Text;
     }
     const int32_t room = listLimit(list) - list.count;
@@ -333,7 +333,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
     if (pending >= 0) {
         append(list, state, static_cast<uint32_t>(pending) * 30 + kPadValue);
         // In punctuation the pad value latches back to upper.
-        if (state.submode == kPunctuation) state.submode = kUpper;
+        if (state.submode == Punctuation) state.submode = Upper;
     }
     return complete;
 }
@@ -440,7 +440,7 @@ bool readerAtEnd(const DataReader &reader) { return reader.readPosition >= reade
 
 void compact(DataReader &reader, CodewordList &list) {
     // A symbol starts in text compaction, upper sub-mode.
-    CompactionState state = {Mode::Text, kUpper, false};
+    CompactionState state = {Mode::Text, Upper, false};
     while (!state.full) {
         const Run run = chooseRun(reader, list, state.mode);
         if (run.kind == RunKind::Stop) break;

@@ -167,7 +167,7 @@ Status code128ValuesOracle(const std::string &data, std::vector<int> &values, in
         const int value = kCode128Values.value[inEffect][byte];
         if (value < 0) return Status::Code128Syntax;
         values.push_back(value);
-        cells += inEffect == kCode128SetC ? 2 : 1;
+        cells += inEffect == Code128SetC ? 2 : 1;
         inEffect = current;
     }
     int sum = values[0];
