@@ -26,7 +26,8 @@ struct Code128Values {
 
 // Translates the data (start selector, characters, escapes) into code values
 // with the check character: Ok, DataCode128 for a byte above 127, or
-// Code128Syntax for a bad start selector, escape or character.
+// Code128Syntax for a bad start selector, escape or character. The width
+// path runs the same translation keeping only the counts.
 Status code128Values(const uint8_t *data, int32_t length, Code128Values &out);
 
 }  // namespace barsize::linear
