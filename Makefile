@@ -137,8 +137,13 @@ test-windows-32:
 
 test: test-main test-web test-asan test-windows test-tsan test-fuzz
 
+# Both tables: the default build, then the plain loops (the 32-bit DLL's and
+# the page's code), each case beside the peers in the same process.
 bench: build
+	@echo "== default build (SSE2 where the target has it) =="
 	$(BUILD)/bench/barsize_bench
+	@echo "== plain loops (BARSIZE_PLAIN_LOOPS: the 32-bit DLL's and the page's code) =="
+	$(BUILD)/bench/barsize_bench_plain
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB)

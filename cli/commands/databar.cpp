@@ -5,6 +5,7 @@
 #include "commands/commands.h"
 #include "commands/data_gate.h"
 #include "commands/options.h"
+#include "common/limits.h"
 #include "io/image_file.h"
 #include "io/input.h"
 #include "render/symbol_drawing.h"
@@ -82,11 +83,14 @@ Outcome runDatabar(const Args &args) {
     app.add_option("TYPE", typeName, "the DataBar type (see below)")->required();
     addCommonOptions(app, common);
     addNumber(app, "--module", module,
-              "module width in dots, 1 to 8 (default " + std::to_string(module) + ")", 1, 8);
+              "module width in dots, 1 to " + std::to_string(kMaxModuleDots) + " (default " +
+                  std::to_string(module) + ")",
+              1, kMaxModuleDots);
     addNumber(app, "--row-width", rowWidth,
               "expanded-stacked: widest row in dots (0 = 141,\n"
-              "default; at most 640)",
-              0, 640);
+              "default; at most " +
+                  std::to_string(kPageWidthDots) + ")",
+              0, kPageWidthDots);
     Outcome out;
     if (!parseArguments(app, "databar", args, common, out)) return out;
     const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),

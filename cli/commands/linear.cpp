@@ -4,8 +4,10 @@
 #include "commands/commands.h"
 #include "commands/data_gate.h"
 #include "commands/options.h"
+#include "common/limits.h"
 #include "io/image_file.h"
 #include "io/input.h"
+#include "render/hri_font.h"
 #include "render/symbol_drawing.h"
 #include "text/code128_text.h"
 #include "text/status_text.h"
@@ -62,8 +64,8 @@ Outcome runLinear(const Args &args, bool render) {
     addCommonOptions(app, common, render);
     app.add_option("--module", module,
                    "module (narrow bar) width in dots: 2 to 6 (default " +
-                       std::to_string(BARSIZE_DEFAULT_LINEAR_MODULE) +
-                       ");\nGS1 DataBar 1 to 8 (default " +
+                       std::to_string(BARSIZE_DEFAULT_LINEAR_MODULE) + ");\nGS1 DataBar 1 to " +
+                       std::to_string(kMaxModuleDots) + " (default " +
                        std::to_string(BARSIZE_DEFAULT_DATABAR_MODULE) + ")")
         ->option_text("N");
     app.add_option("--hri", hri, "HRI text position: 0 none (default), 1 above, 2 below,\n3 both")
@@ -113,8 +115,10 @@ Outcome runLinear(const Args &args, bool render) {
     }
     if (module < 0)
         module = dataBar ? BARSIZE_DEFAULT_DATABAR_MODULE : BARSIZE_DEFAULT_LINEAR_MODULE;
-    if (dataBar && (module < 1 || module > 8)) {
-        setFailure(out, kExitUsage, "GS1 DataBar module width must be 1 to 8 dots");
+    if (dataBar && (module < 1 || module > kMaxModuleDots)) {
+        setFailure(
+            out, kExitUsage,
+            "GS1 DataBar module width must be 1 to " + std::to_string(kMaxModuleDots) + " dots");
         return out;
     }
     if (dataBar && hri != 0) {
@@ -170,8 +174,7 @@ Outcome runLinear(const Args &args, bool render) {
                             std::to_string(values) + " code values with start and check)");
 
     if (!common.output.empty()) {
-        static const int kHriDots[] = {12, 9, 8};
-        const int charDots = hriChar >= 0 && hriChar <= 2 ? kHriDots[hriChar] : hriChar;
+        const int charDots = hri::charDotsFor(hriChar);
         const DrawnSymbol drawn =
             drawPrintedLinear(symbology, encoded, module, height, hri, charDots);
         const int quiet = (common.quietZone < 0 ? 10 : common.quietZone) * drawn.moduleDots;

@@ -23,12 +23,12 @@ struct CommonOptions {
     bool strict = false;   // --strict: warnings refuse the data
 };
 
-// Adds DATA (after `before` operands) and the common options to a
-// subcommand. `picture` adds -o, --format and --quiet-zone.
 // An integer option that must lie in low to high, shown as N in the help.
 CLI::Option *addNumber(CLI::App &app, const std::string &name, int &value, const std::string &help,
                        int low, int high);
 
+// Adds DATA and the common options to a subcommand; `picture` adds -o,
+// --format and --quiet-zone.
 void addCommonOptions(CLI::App &app, CommonOptions &options, bool picture = true);
 
 // A CLI11 app for a subcommand, with its description and footer.

@@ -5,6 +5,7 @@
 #include "commands/commands.h"
 #include "commands/data_gate.h"
 #include "commands/options.h"
+#include "common/limits.h"
 #include "io/image_file.h"
 #include "io/input.h"
 #include "render/encoder_internals.h"
@@ -39,7 +40,9 @@ Outcome runPdf417(const Args &args) {
               "--columns and --rows the layout is fixed",
               0, 90);
     addNumber(app, "--module", module,
-              "module width in dots, 1 to 8 (default " + std::to_string(module) + ")", 1, 8);
+              "module width in dots, 1 to " + std::to_string(kMaxModuleDots) + " (default " +
+                  std::to_string(module) + ")",
+              1, kMaxModuleDots);
     addNumber(app, "--row-height", rowHeight,
               "row height in module widths, 1 to 8 (default " + std::to_string(rowHeight) + ")", 1,
               8);
@@ -87,7 +90,7 @@ Outcome runPdf417(const Args &args) {
     const Pdf417Facts s = lastPdf417Facts();
     if (!common.output.empty()) {
         // The picture is in dots; the quiet zone is given in modules.
-        const int quiet = (common.quietZone < 0 ? 2 : common.quietZone) * s.moduleWidth;
+        const int quiet = (common.quietZone < 0 ? 2 : common.quietZone) * s.moduleDots;
         std::string error;
         if (!writeImage(common.output, common.format, drawn.picture, 1, 1, quiet, quiet, error)) {
             setFailure(out, kExitRefused, error);
@@ -104,7 +107,7 @@ Outcome runPdf417(const Args &args) {
     out.json["padCodewords"] = s.padCodewords;
     out.json["ecCodewords"] = s.ecCodewords;
     out.json["modulesWide"] = s.widthModules;
-    out.json["moduleWidth"] = s.moduleWidth;
+    out.json["moduleWidth"] = s.moduleDots;
     out.json["rowHeight"] = s.rowHeightDots;
     if (!common.output.empty()) out.json["file"] = common.output;
 
@@ -117,10 +120,10 @@ Outcome runPdf417(const Args &args) {
                         " data (length descriptor included), " + std::to_string(s.padCodewords) +
                         " pad, " + std::to_string(s.ecCodewords) + " error correction");
     out.lines.push_back("modules: " + std::to_string(s.widthModules) + " wide, " +
-                        std::to_string(s.moduleWidth) + " dots each; rows " +
+                        std::to_string(s.moduleDots) + " dots each; rows " +
                         std::to_string(s.rowHeightDots) + " dots high");
     out.lines.push_back("the width counts " +
-                        std::to_string(drawn.width - s.widthModules * s.moduleWidth) +
+                        std::to_string(drawn.width - s.widthModules * s.moduleDots) +
                         " dots beyond the modules");
     if (!common.output.empty() && common.output != "-")
         out.lines.push_back("wrote " + common.output);

@@ -7,10 +7,10 @@
 
 namespace barsize::cli {
 
-int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleWidth,
+int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleDots,
                        int32_t hriPosition, int32_t hriCharWidth, int32_t measure) {
     return api::drawBarCodeWidth(data.data(), static_cast<int32_t>(data.size()), symbology,
-                                 moduleWidth, hriPosition, hriCharWidth, measure);
+                                 moduleDots, hriPosition, hriCharWidth, measure);
 }
 
 LengthRange linearLengths(int32_t symbology) {
@@ -26,8 +26,8 @@ const char *codabarCharacters() { return linear::kCodabarCharacters; }
 Code128Failure code128Failure(const std::string &data) {
     linear::Code128Values values;
     Code128Failure failure;
-    failure.status = linear::code128Values(reinterpret_cast<const uint8_t *>(data.data()),
-                                           static_cast<int32_t>(data.size()), values);
+    failure.status = static_cast<int32_t>(linear::code128Values(
+        reinterpret_cast<const uint8_t *>(data.data()), static_cast<int32_t>(data.size()), values));
     failure.at = values.failedAt;
     failure.set = static_cast<int>(values.failedSet);
     failure.inEscape = values.failedInEscape;
@@ -43,7 +43,7 @@ DataBarLinearPicture lastDataBarLinearPicture() {
 
 QrFacts lastQrFacts() {
     static const char *const kModeNames[] = {"numeric", "alphanumeric", "byte", "kanji"};
-    const qrcode::QrSummary &s = api::lastQrResult();
+    const qrcode::QrResult &s = api::lastQrResult();
     QrFacts facts;
     facts.version = s.version;
     for (int i = 0; i < s.segmentCount; ++i) {
@@ -56,9 +56,9 @@ QrFacts lastQrFacts() {
 }
 
 Pdf417Facts lastPdf417Facts() {
-    const pdf417::Pdf417Summary &s = api::lastPdf417Result();
-    return {s.rows,         s.dataColumns, s.level,        s.symbolType,  s.dataCodewords,
-            s.padCodewords, s.ecCodewords, s.widthModules, s.moduleWidth, s.rowHeightDots};
+    const pdf417::Pdf417Result &s = api::lastPdf417Result();
+    return {s.rows,         s.dataColumns, s.level,        s.symbolType, s.dataCodewords,
+            s.padCodewords, s.ecCodewords, s.widthModules, s.moduleDots, s.rowHeightDots};
 }
 
 }  // namespace barsize::cli

@@ -11,7 +11,7 @@ namespace barsize::cli {
 
 // getBarCodeWidth's answer for a linear code (0 to 8, 75 to 78), with the
 // symbol drawn for the two readers below (getBarCodeWidth only measures).
-int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleWidth,
+int32_t drawLinearCode(const std::string &data, int32_t symbology, int32_t moduleDots,
                        int32_t hriPosition, int32_t hriCharWidth, int32_t measure);
 
 // Linear codes 0 to 8: the data lengths the encoder takes, and the
@@ -59,7 +59,7 @@ QrFacts lastQrFacts();
 // PDF417: the layout and codeword counts of the symbol just encoded.
 struct Pdf417Facts {
     int rows, dataColumns, level, symbolType, dataCodewords, padCodewords, ecCodewords,
-        widthModules, moduleWidth, rowHeightDots;
+        widthModules, moduleDots, rowHeightDots;
 };
 Pdf417Facts lastPdf417Facts();
 

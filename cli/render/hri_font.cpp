@@ -115,6 +115,10 @@ Cell cellFor(int charWidthDots) {
     return {charWidthDots, 2 * charWidthDots};
 }
 
+int charDotsFor(int hriCharWidth) {
+    return hriCharWidth >= 0 && hriCharWidth <= 2 ? kHriCellDots[hriCharWidth] : hriCharWidth;
+}
+
 void drawCharacter(Canvas &canvas, int x, int y, const Cell &cell, char c) {
     const unsigned char code = static_cast<unsigned char>(c);
     if (code < 32 || code > 126) return;

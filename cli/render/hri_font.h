@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/limits.h"
+
 namespace barsize::hri {
 
 // A character cell in dots. The printer's fonts are 12 x 24, 9 x 17 and
@@ -17,6 +19,10 @@ struct Cell {
     int height = 24;
 };
 Cell cellFor(int charWidthDots);
+
+// The library's hriCharWidth in dots: 0, 1, 2 are the printer's fonts
+// (kHriCellDots: 12, 9, 8 dots), other values are dots already.
+int charDotsFor(int hriCharWidth);
 
 // A one-byte-per-pixel picture (1 = dark), row major.
 struct Canvas {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/limits.h"
 #include "render/encoder_internals.h"
 #include "render/hri_font.h"
 #include "render/hri_text.h"
@@ -43,10 +44,10 @@ DrawnSymbol draw2D(const std::string &data, int symbology, int subtype, const vo
 
 }  // namespace
 
-DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleWidth,
+DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleDots,
                              int barHeight) {
     DrawnSymbol drawn;
-    const int32_t width = drawLinearCode(data, symbology, moduleWidth, 0, 0, 1);
+    const int32_t width = drawLinearCode(data, symbology, moduleDots, 0, 0, 1);
     if (width < 0) {
         drawn.status = width;
         return drawn;
@@ -57,28 +58,30 @@ DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleW
         const DataBarLinearPicture p = lastDataBarLinearPicture();
         drawn.picture = bitmapFromRaster(p.bits, p.width, p.lines, p.bytesPerRow);
         drawn.height = p.height;
-        drawn.moduleDots = moduleWidth >= 1 && moduleWidth <= 8 ? moduleWidth : 3;
+        drawn.moduleDots = moduleDots >= 1 && moduleDots <= kMaxModuleDots
+                               ? moduleDots
+                               : 3;  // the library keeps 3 otherwise
         return drawn;
     }
     drawn.picture = extrude(lastBarRowBits(), width, barHeight);
     drawn.height = barHeight;
-    drawn.moduleDots = moduleWidth;
+    drawn.moduleDots = moduleDots;
     return drawn;
 }
 
-DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int moduleWidth,
-                              int barHeight, int hriPosition, int hriCharDots) {
-    DrawnSymbol drawn = drawLinearSymbol(symbology, data, moduleWidth, barHeight);
+DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int moduleDots, int barHeight,
+                              int hriPosition, int hriCharDots) {
+    DrawnSymbol drawn = drawLinearSymbol(symbology, data, moduleDots, barHeight);
     if (drawn.status != 0 || symbology > 8 || hriPosition < 1 || hriPosition > 3) return drawn;
     const HriLayout layout = hriLayout(symbology, data);
     const hri::Cell cell = hri::cellFor(hriCharDots);
     const int bars = static_cast<int>(drawn.width);
-    const std::vector<int> lefts = hriLefts(layout, moduleWidth, bars);
+    const std::vector<int> lefts = hriLefts(layout, moduleDots, bars);
     const GlyphBoxes boxes = glyphBoxes(lefts, cell.width);
     const hri::Cell glyph = {boxes.width, cell.height};
     const bool above = hriPosition != 2, below = hriPosition != 1;
     constexpr int kGap = 2;  // dots between bars and text
-    const int guardReach = below ? cell.height / 2 : 5 * moduleWidth;
+    const int guardReach = below ? cell.height / 2 : 5 * moduleDots;
     const int barsTop = above ? cell.height + kGap : 0;
     const int underBars =
         std::max(layout.longBars.empty() ? 0 : guardReach, below ? kGap + cell.height : 0);
@@ -99,7 +102,7 @@ DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int module
             for (int x = std::max(left, 0); x < left + glyph.width && x < canvas.width; ++x)
                 underText[static_cast<size_t>(x)] = 1;
     for (const auto &range : layout.longBars)
-        for (int x = range.first * moduleWidth; x < range.second * moduleWidth && x < bars; ++x)
+        for (int x = range.first * moduleDots; x < range.second * moduleDots && x < bars; ++x)
             if (drawn.picture.dark[static_cast<size_t>(x)])
                 for (int y = 0; y < guardReach && (y < kGap || !underText[static_cast<size_t>(x)]);
                      ++y)
@@ -128,7 +131,8 @@ DrawnSymbol drawPdf417Symbol(const std::string &data, const Pdf417Params &params
 
 DrawnSymbol drawStackedDataBar(const std::string &data, int subtype, const StackedParams &params) {
     DrawnSymbol drawn = draw2D(data, BARSIZE_DATABAR_STACKED_2D, subtype, &params);
-    drawn.moduleDots = params.moduleWidth >= 1 && params.moduleWidth <= 8 ? params.moduleWidth : 3;
+    drawn.moduleDots =
+        params.moduleWidth >= 1 && params.moduleWidth <= kMaxModuleDots ? params.moduleWidth : 3;
     return drawn;
 }
 

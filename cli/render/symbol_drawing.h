@@ -23,14 +23,13 @@ struct DrawnSymbol {
 
 // Linear codes 0 to 8 and the DataBar linear codes 75 to 78, bars only,
 // `barHeight` dots tall (DataBar types keep their own height).
-DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleWidth,
-                             int barHeight);
+DrawnSymbol drawLinearSymbol(int symbology, const std::string &data, int moduleDots, int barHeight);
 
 // The same as the printer prints it: with hriPosition 1 (above), 2 (below)
 // or 3 (both) the HRI text in cells of `hriCharDots` dots, and the UPC/EAN
 // guard bars reaching below the others. hriPosition 0 draws the bars alone.
-DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int moduleWidth,
-                              int barHeight, int hriPosition, int hriCharDots);
+DrawnSymbol drawPrintedLinear(int symbology, const std::string &data, int moduleDots, int barHeight,
+                              int hriPosition, int hriCharDots);
 
 // The 2D symbologies through getBarCodeWidth2D; for QR Code the picture is
 // in modules with scale = module size, for the others in dots.

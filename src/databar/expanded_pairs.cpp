@@ -95,15 +95,6 @@ void placeFinder(int32_t code, uint8_t *pair) {
 
 }  // namespace
 
-int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPairs &pairs) {
-    pairs = ExpandedPairs{};
-    ExpandedBitStream stream;
-    const int32_t status =
-        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), segmentsPerRow, stream);
-    if (status != 0) return status;
-    return placeExpandedPairs(stream, pairs);
-}
-
 int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs) {
     pairs = ExpandedPairs{};
     const int32_t dataCharacters = stream.dataCharacters;

@@ -20,12 +20,16 @@ struct QrBlockLayout {
 
 QrBlockLayout blockLayout(QrWorkspace &ws);
 
-// The E error-correction codewords of `length` data codewords.
-void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out);
-
-// The E codewords of each of `count` blocks of `length` data codewords,
-// one block after another in data and in out.
+// The E error-correction codewords of each of `count` blocks of `length`
+// data codewords, one block after another in data and in out, for the
+// generator degrees the capacity tables use: in SSE2 registers where the
+// target has them (common/vector_support.h), else by the plain loop.
 void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCount, uint8_t *out);
+
+// The plain loop alone (half-byte rows, a word at a time): what the 32-bit
+// DLL and the page run. The tests hold both to long division.
+void computeBlockRemaindersPlain(const uint8_t *data, int length, int count, int ecCount,
+                                 uint8_t *out);
 
 // Writes every block's error-correction codewords behind the data in
 // ws.dataStream (and Model 1's leftover codewords after them).

@@ -53,7 +53,7 @@ struct QrBlock {
 };
 
 // What a successful encodeQrCode built, for tools that describe it.
-struct QrSummary {
+struct QrResult {
     int version;                // 1 to 14 (Model 1) or 40 (Model 2)
     int moduleCount;            // modules per side
     const QrSegment *segments;  // the segment list, in order
@@ -63,7 +63,7 @@ struct QrSummary {
 struct QrWorkspace {
     QrModel model;
     uint8_t level;        // 0 L, 1 M, 2 Q, 3 H
-    uint16_t moduleSize;  // dots per module, 1 to 16
+    uint16_t moduleDots;  // dots per module, 1 to 16
 
     uint8_t inputCopy[kMaxInputBytes];
     uint16_t inputLength;
@@ -96,7 +96,7 @@ struct QrWorkspace {
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
 
-    QrSummary summary;  // the result record, set on success
+    QrResult result;  // the result record, set on success
 };
 
 // The capacity row of a version index of a model.

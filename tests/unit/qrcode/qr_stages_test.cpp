@@ -254,7 +254,9 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
 }
 
 // Every generator degree the capacity tables use, for blocks taken one to
-// five at a time: the remainders agree with long division over the field.
+// five at a time: the remainders agree with long division over the field,
+// by the default path (in registers where the target has SSE2) and by the
+// plain loop the 32-bit DLL and the page run.
 TEST(QrErrorCorrection, RemaindersAgreeWithLongDivision) {
     const int degrees[] = {7,  10, 13, 15, 16, 17, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
                            40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68};
@@ -270,17 +272,20 @@ TEST(QrErrorCorrection, RemaindersAgreeWithLongDivision) {
     for (int degree : degrees) {
         const uint16_t *g = kGenerators.exponents[degree];
         for (int length : blockLengths) {
-            for (int count = 1; count <= 5; ++count) {
+            for (int count = 1; count <= 10; ++count) {
+                const bool plain = count > 5;
+                const int blocks = plain ? count - 5 : count;
                 uint8_t out[5 * kMaxEcPerBlock];
-                computeBlockRemainders(data, length, count, degree, out);
-                for (int b = 0; b < count; ++b) {
+                if (plain) computeBlockRemaindersPlain(data, length, blocks, degree, out);
+                else computeBlockRemainders(data, length, blocks, degree, out);
+                for (int b = 0; b < blocks; ++b) {
                     uint8_t work[192 + kMaxEcPerBlock] = {};
                     std::memcpy(work, data + b * length, static_cast<size_t>(length));
                     for (int i = 0; i < length; ++i)
                         for (int j = 0; j < degree; ++j) work[i + 1 + j] ^= multiply(work[i], g[j]);
                     EXPECT_EQ(hexBytes(out + b * degree, degree), hexBytes(work + length, degree))
-                        << "degree " << degree << ", " << count << " blocks of " << length
-                        << ", block " << b;
+                        << "degree " << degree << ", " << blocks << " blocks of " << length
+                        << ", block " << b << (plain ? ", plain loop" : "");
                 }
             }
         }
