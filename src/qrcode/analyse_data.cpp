@@ -385,7 +385,7 @@ void analyseData(QrWorkspace &ws) {
         const int estimate = ws.versionIndex;
         bool widerAgree = false;
         ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate), widerAgree));
-        const int v = selectVersion(ws, ws.segmentList, ws.segmentCount, ws.level);
+        const int v = selectVersion(ws.model, ws.segmentList, ws.segmentCount, ws.level);
         ws.versionIndex = v;
         // Another scan would arrive at the same segments and version.
         if (widerAgree && countGroup(v) >= countGroup(estimate)) return;

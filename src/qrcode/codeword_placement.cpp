@@ -242,7 +242,7 @@ void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
         const int left = right - 1;
-        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
+        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws.pairColumns, left)};
         // Spans afresh for the first pair, the pair past the timing column
         // and the flagged pairs.
         if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
@@ -285,7 +285,8 @@ void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
 }
 
 void placeModel2(QrWorkspace &ws) {
-    interleaveCodewords(ws);
+    interleaveCodewords(blockLayout(ws.model, ws.versionIndex, ws.level), ws.dataStream,
+                        ws.interleaved);
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
     // The pairs whose spans may differ from those of the pair to their
@@ -304,9 +305,9 @@ void placeModel2(QrWorkspace &ws) {
         placeColumnPairs<true>(ws, edges);
         return;
     }
-    clearPairColumns(ws, n);
+    clearPairColumns(ws.pairColumns, n);
     placeColumnPairs<false>(ws, edges);
-    mergePairColumns(ws, n);
+    mergePairColumns(ws.pairColumns, ws.darkPlane, n);
 }
 
 void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword,

@@ -36,10 +36,10 @@ void buildSymbol(QrWorkspace &ws) {
     const int v = ws.versionIndex;
     ws.moduleCount = 4 * (v + 1) + 17;
     const int dataCodewords = versionRow(ws.model, v).dataCodewords[ws.level];
-    const int written = writeDataStream(ws, ws.segmentList, ws.segmentCount, v);
-    padDataStream(ws, written, dataCodewords);
-    addErrorCorrection(ws);
-    drawFunctionPatterns(ws);
+    const int written = writeDataStream(ws.model, ws.segmentList, ws.segmentCount, v, ws.dataStream);
+    padDataStream(ws.dataStream, written, dataCodewords);
+    addErrorCorrection(blockLayout(ws.model, v, ws.level), ws.dataStream);
+    drawFunctionPatterns(matrixOf(ws));
     placeCodewords(ws);
 }
 
@@ -63,7 +63,7 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
         return Status::QrTooBig;
     }
     buildSymbol(ws);
-    drawMaskedRaster(ws);
+    drawMaskedRaster(matrixOf(ws), ws.level, ws.rasterBuffer);
 
     const uint16_t n = static_cast<uint16_t>(ws.moduleCount);
     const uint16_t scale = ws.moduleDots;

@@ -99,6 +99,28 @@ struct QrWorkspace {
     QrResult result;  // the result record, set on success
 };
 
+// The module matrix the function patterns, the codewords and the mask are
+// drawn in: which symbol it is (read) and its two planes (written).
+using QrPlane = uint64_t[kMaxModules][kPlaneWords];
+struct QrMatrix {
+    QrModel model;
+    int versionIndex;
+    int moduleCount;
+    QrPlane &darkPlane;
+    QrPlane &dataAreaPlane;
+};
+
+// The matrix of a workspace, for the entry that opens it (and the tests).
+inline QrMatrix matrixOf(QrWorkspace &ws) {
+    return {ws.model, ws.versionIndex, ws.moduleCount, ws.darkPlane, ws.dataAreaPlane};
+}
+
+// Model 2's codeword bits by column pair (see QrWorkspace::pairColumns).
+using QrPairColumns = uint64_t[kPairWords + 1][kPairStride];
+
+// The packed raster: a scratch row, then one per module row.
+using QrRaster = uint8_t[kMaxModules + 1][kRasterRowBytes];
+
 // The capacity row of a version index of a model.
 inline const QrVersionRow &versionRow(QrModel model, int versionIndex) {
     return model == Model1 ? kModel1Versions[versionIndex] : kModel2Versions[versionIndex];

@@ -23,7 +23,7 @@ void drawPatterns(QrModel model, int version) {
     testSpace.model = model;
     testSpace.versionIndex = version - 1;
     testSpace.moduleCount = 4 * version + 17;
-    drawFunctionPatterns(testSpace);
+    drawFunctionPatterns(matrixOf(testSpace));
 }
 
 bool dark(int r, int c) { return planeBit(testSpace.darkPlane, r, c); }
