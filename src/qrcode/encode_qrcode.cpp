@@ -40,7 +40,7 @@ void buildSymbol(QrWorkspace &ws) {
     padDataStream(ws.dataStream, written, dataCodewords);
     addErrorCorrection(blockLayout(ws.model, v, ws.level), ws.dataStream);
     drawFunctionPatterns(matrixOf(ws));
-    placeCodewords(ws);
+    placeCodewords(matrixOf(ws), ws.level, ws.dataStream, placementScratchOf(ws));
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
     std::memcpy(ws.inputCopy, data.bytes, count);
     ws.inputLength = count;
 
-    analyseData(ws);
+    analyseData(ws.model, ws.level, ws.inputCopy, ws.inputLength, ws.segmentList, ws.segmentCount,
+                ws.unreadBytes, ws.versionIndex);
     if (ws.unreadBytes > 0) return Status::QrTooManySegments;
     if (ws.versionIndex < 0) {
         ws.moduleCount = 0;

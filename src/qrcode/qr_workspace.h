@@ -118,6 +118,18 @@ inline QrMatrix matrixOf(QrWorkspace &ws) {
 // Model 2's codeword bits by column pair (see QrWorkspace::pairColumns).
 using QrPairColumns = uint64_t[kPairWords + 1][kPairStride];
 
+// What the codeword placement works in besides the matrix.
+struct QrPlacementScratch {
+    uint8_t *interleaved;  // kMaxCodewords + 8 bytes
+    QrPairColumns &pairColumns;
+    QrBlock *model1Blocks;  // kMaxModel1Blocks
+    uint16_t &model1BlockCount;
+};
+
+inline QrPlacementScratch placementScratchOf(QrWorkspace &ws) {
+    return {ws.interleaved, ws.pairColumns, ws.model1Blocks, ws.model1BlockCount};
+}
+
 // The packed raster: a scratch row, then one per module row.
 using QrRaster = uint8_t[kMaxModules + 1][kRasterRowBytes];
 

@@ -45,7 +45,9 @@ void analyse(const std::string &data, QrModel model = Model2, int level = 0) {
     testSpace.level = static_cast<uint8_t>(level);
     std::memcpy(testSpace.inputCopy, data.data(), data.size());
     testSpace.inputLength = static_cast<uint16_t>(data.size());
-    analyseData(testSpace);
+    analyseData(testSpace.model, testSpace.level, testSpace.inputCopy, testSpace.inputLength,
+                testSpace.segmentList, testSpace.segmentCount, testSpace.unreadBytes,
+                testSpace.versionIndex);
 }
 
 TEST(QrAnalysis, SegmentsAndVersionEstimate) {
