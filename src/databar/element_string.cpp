@@ -69,7 +69,7 @@ char escaped(uint8_t c) {
     }
 }
 
-bool fail(ElementString &out) {
+bool refuseElementString(ElementString &out) {
     out.length = 0;
     out.text[0] = 0;
     return false;
@@ -86,29 +86,29 @@ bool convertElementString(const uint8_t *text, uint32_t length, ElementString &o
         if (c == 0) break;
         const uint8_t kind = kInputKinds.kind[c];
         if (kind == Plain) {
-            if (n >= kMaxElementStringOutput) return fail(out);
+            if (n >= kMaxElementStringOutput) return refuseElementString(out);
             o[n++] = static_cast<char>(c);
         } else if (kind == Bracket) {
             continue;
         } else if (kind == Escape) {
-            if (i + 1 >= length || text[i + 1] == 0) return fail(out);
+            if (i + 1 >= length || text[i + 1] == 0) return refuseElementString(out);
             const char produced = escaped(text[++i]);
-            if (produced == 0 || n >= kMaxElementStringOutput) return fail(out);
+            if (produced == 0 || n >= kMaxElementStringOutput) return refuseElementString(out);
             o[n++] = produced;
         } else if (kind == Star) {
             if (n == 13) {
                 const auto *digits = reinterpret_cast<const uint8_t *>(o);
                 if (common::allDigits(digits, 13)) {
-                    if (n >= kMaxElementStringOutput) return fail(out);
+                    if (n >= kMaxElementStringOutput) return refuseElementString(out);
                     o[n] = static_cast<char>('0' + common::gs1CheckDigit(digits, 13, '0'));
                     ++n;
                 }
             } else {
-                if (n >= kMaxElementStringOutput) return fail(out);
+                if (n >= kMaxElementStringOutput) return refuseElementString(out);
                 o[n++] = '*';
             }
         } else {
-            return fail(out);
+            return refuseElementString(out);
         }
     }
     out.length = n;

@@ -150,7 +150,7 @@ Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
             const Status drawn = drawPattern(engine, request, pattern, patternLine);
             if (drawn != Status::Ok) return drawn;
         }
-        const Status drawn = drawRow(engine, request, row, r > 0, r < l.rows - 1);
+        const Status drawn = drawElementRow(engine, request, row, r > 0, r < l.rows - 1);
         if (drawn != Status::Ok) return drawn;
     }
     return Status::Ok;

@@ -89,7 +89,7 @@ Status buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     row.lineCount = static_cast<int32_t>(int64_t{request.rowHeight} * module);
     row.lightFirst = 1;
     row.widths = elements.widths;
-    return drawRow(engine, request, row, false, false);
+    return drawElementRow(engine, request, row, false, false);
 }
 
 }  // namespace barsize::databar

@@ -131,7 +131,7 @@ Status buildOmniSymbol(EngineState &engine, DataBarRequest &request) {
     if (!beginDrawing(request)) return Status::Ok;
     const OmniElements elements = encodeOmniElements(engine.workData);
     const ElementRow row = makeRow(elements.widths, kOmniElementCount, true, height);
-    return drawRow(engine, request, row, false, false);
+    return drawElementRow(engine, request, row, false, false);
 }
 
 Status buildStackedSymbol(EngineState &engine, DataBarRequest &request) {

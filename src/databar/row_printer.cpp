@@ -88,7 +88,7 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
     return widenModulesPadded(modules, lightAfter, request.moduleDots, engine.lineBuffer);
 }
 
-Status drawRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below) {
     const int32_t module = request.moduleDots;
     const bool separated = above || below;

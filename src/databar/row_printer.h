@@ -13,7 +13,7 @@ namespace barsize::databar {
 // asked, each request.separatorHeight lines, around the row's lineCount
 // lines. A row with separators must have guards. Ok, or StackedLine for a
 // row that does not fit a line (nothing drawn).
-Status drawRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below);
 
 // Builds in engine.lineBuffer the line of `lightBefore` light modules,

@@ -15,7 +15,7 @@ namespace barsize::linear {
 
 namespace {
 
-Status fail(Code128Values &out, Status status, int32_t at, bool inEscape, Code128Set set,
+Status failCode128(Code128Values &out, Status status, int32_t at, bool inEscape, Code128Set set,
             int32_t count = 0, int32_t cells = 0) {
     out.count = count;
     out.hriCells = cells;
@@ -52,7 +52,7 @@ Status translateCode128(const uint8_t *data, int32_t length, Code128Values &out)
     if (length < 2 || length > 255)
         return Status::LengthCode128;  // the dispatcher's job
     if (data[0] != kCode128Escape || data[1] < 'A' || data[1] > 'C')
-        return fail(out, Status::Code128Syntax, data[0] != kCode128Escape ? 0 : 1, false,
+        return failCode128(out, Status::Code128Syntax, data[0] != kCode128Escape ? 0 : 1, false,
                     Code128SetA);
     Code128Set current = static_cast<Code128Set>(data[1] - 'A');
     Code128Set inEffect = current;
@@ -78,14 +78,14 @@ Status translateCode128(const uint8_t *data, int32_t length, Code128Values &out)
             if (i == length) break;
         }
         const uint8_t byte = data[i];
-        if (byte > 127) return fail(out, Status::DataCode128, i, false, inEffect, count, cells);
+        if (byte > 127) return failCode128(out, Status::DataCode128, i, false, inEffect, count, cells);
         if (byte == kCode128Escape) {
             if (++i == length) break;  // an escape still pending at the end is dropped
             const uint8_t next = data[i];
-            if (next > 127) return fail(out, Status::DataCode128, i, true, inEffect, count, cells);
+            if (next > 127) return failCode128(out, Status::DataCode128, i, true, inEffect, count, cells);
             const Code128EscapeRow *row = code128EscapeRow(next);
             if (row == nullptr || row->value[inEffect] < 0)
-                return fail(out, Status::Code128Syntax, i, true, inEffect, count, cells);
+                return failCode128(out, Status::Code128Syntax, i, true, inEffect, count, cells);
             if (kValues) values[count] = static_cast<uint8_t>(row->value[inEffect]);
             ++count;
             cells += applyCode128Escape(row->kind, current, inEffect);
@@ -93,7 +93,7 @@ Status translateCode128(const uint8_t *data, int32_t length, Code128Values &out)
             continue;
         }
         const int value = kCode128Values.value[inEffect][byte];
-        if (value < 0) return fail(out, Status::Code128Syntax, i, false, inEffect, count, cells);
+        if (value < 0) return failCode128(out, Status::Code128Syntax, i, false, inEffect, count, cells);
         if (kValues) values[count] = static_cast<uint8_t>(value);
         ++count;
         cells += inEffect == Code128SetC ? 2 : 1;

@@ -36,11 +36,11 @@ void buildSymbol(QrWorkspace &ws) {
     const int v = ws.versionIndex;
     ws.moduleCount = 4 * (v + 1) + 17;
     const int dataCodewords = versionRow(ws.model, v).dataCodewords[ws.level];
-    const int written = writeDataStream(ws, ws.segmentList, ws.segmentCount, v);
-    padDataStream(ws, written, dataCodewords);
-    addErrorCorrection(ws);
-    drawFunctionPatterns(ws);
-    placeCodewords(ws);
+    const int written = writeDataStream(ws.model, ws.segmentList, ws.segmentCount, v, ws.dataStream);
+    padDataStream(ws.dataStream, written, dataCodewords);
+    addErrorCorrection(blockLayout(ws.model, v, ws.level), ws.dataStream);
+    drawFunctionPatterns(matrixOf(ws));
+    placeCodewords(matrixOf(ws), ws.level, ws.dataStream, placementScratchOf(ws));
 }
 
 }  // namespace
@@ -56,14 +56,15 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
     std::memcpy(ws.inputCopy, data.bytes, count);
     ws.inputLength = count;
 
-    analyseData(ws);
+    analyseData(ws.model, ws.level, ws.inputCopy, ws.inputLength, ws.segmentList, ws.segmentCount,
+                ws.unreadBytes, ws.versionIndex);
     if (ws.unreadBytes > 0) return Status::QrTooManySegments;
     if (ws.versionIndex < 0) {
         ws.moduleCount = 0;
         return Status::QrTooBig;
     }
     buildSymbol(ws);
-    drawMaskedRaster(ws);
+    drawMaskedRaster(matrixOf(ws), ws.level, ws.rasterBuffer);
 
     const uint16_t n = static_cast<uint16_t>(ws.moduleCount);
     const uint16_t scale = ws.moduleDots;

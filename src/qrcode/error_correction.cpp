@@ -23,15 +23,15 @@ int blockStart(const QrBlockLayout &l, int b) {
 
 }  // namespace
 
-QrBlockLayout blockLayout(QrWorkspace &ws) {
-    const QrVersionRow &row = versionRow(ws.model, ws.versionIndex);
+QrBlockLayout blockLayout(QrModel model, int versionIndex, int level) {
+    const QrVersionRow &row = versionRow(model, versionIndex);
     QrBlockLayout l{};
-    l.dataCodewords = row.dataCodewords[ws.level];
+    l.dataCodewords = row.dataCodewords[level];
     l.totalCodewords = row.totalCodewords;
-    l.blocks = row.blockCount[ws.level];
+    l.blocks = row.blockCount[level];
     l.ecPerBlock = (l.totalCodewords - l.dataCodewords) / l.blocks;
     l.shortBlockData = l.dataCodewords / l.blocks;
-    l.shortBlocks = ws.model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
+    l.shortBlocks = model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
     l.leftover = l.totalCodewords - l.dataCodewords - l.blocks * l.ecPerBlock;
     return l;
 }
@@ -286,9 +286,7 @@ void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCo
     computeBlockRemaindersPlain(data, length, count, ecCount, out);
 }
 
-void addErrorCorrection(QrWorkspace &ws) {
-    const QrBlockLayout l = blockLayout(ws);
-    uint8_t *stream = ws.dataStream;
+void addErrorCorrection(const QrBlockLayout &l, uint8_t *stream) {
     // The short blocks, then the long ones.
     uint8_t *ec = stream + l.dataCodewords;
     computeBlockRemainders(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
@@ -315,19 +313,18 @@ void spreadBytes(uint8_t *to, const uint8_t *from, int count, std::ptrdiff_t str
 
 }  // namespace
 
-void interleaveCodewords(QrWorkspace &ws) {
-    const QrBlockLayout l = blockLayout(ws);
+void interleaveCodewords(const QrBlockLayout &l, const uint8_t *stream, uint8_t *interleaved) {
     const int blocks = l.blocks;
     const int shortData = l.shortBlockData;
-    uint8_t *out = ws.interleaved;
+    uint8_t *out = interleaved;
     if (blocks == 1) {
-        std::memcpy(out, ws.dataStream, static_cast<size_t>(l.totalCodewords));
+        std::memcpy(out, stream, static_cast<size_t>(l.totalCodewords));
         std::memset(out + l.totalCodewords, 0, 8);
         return;
     }
     // Data: codeword i of every block in turn, then the last codewords of
     // the long blocks.
-    const uint8_t *block = ws.dataStream;
+    const uint8_t *block = stream;
     for (int b = 0; b < blocks; ++b) {
         spreadBytes(out + b, block, shortData, blocks);
         if (b >= l.shortBlocks) {
@@ -337,7 +334,7 @@ void interleaveCodewords(QrWorkspace &ws) {
         block += shortData;
     }
     // Error correction: codeword i of every block in turn.
-    const uint8_t *ec = ws.dataStream + l.dataCodewords;
+    const uint8_t *ec = stream + l.dataCodewords;
     for (int b = 0; b < blocks; ++b)
         spreadBytes(out + l.dataCodewords + b, ec + b * l.ecPerBlock, l.ecPerBlock, blocks);
     // Zeros past the last codeword: the remainder bits, and whole words for

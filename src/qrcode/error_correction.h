@@ -18,7 +18,7 @@ struct QrBlockLayout {
     int leftover;        // Model 1: codewords after the last block, 0 to 4
 };
 
-QrBlockLayout blockLayout(QrWorkspace &ws);
+QrBlockLayout blockLayout(QrModel model, int versionIndex, int level);
 
 // The E error-correction codewords of each of `count` blocks of `length`
 // data codewords, one block after another in data and in out, for the
@@ -32,11 +32,11 @@ void computeBlockRemaindersPlain(const uint8_t *data, int length, int count, int
                                  uint8_t *out);
 
 // Writes every block's error-correction codewords behind the data in
-// ws.dataStream (and Model 1's leftover codewords after them).
-void addErrorCorrection(QrWorkspace &ws);
+// `stream` (and Model 1's leftover codewords after them).
+void addErrorCorrection(const QrBlockLayout &layout, uint8_t *stream);
 
-// Model 2: all codewords in placement order into ws.interleaved, followed
-// by eight zero bytes.
-void interleaveCodewords(QrWorkspace &ws);
+// Model 2: all codewords of `stream` in placement order into `interleaved`
+// (kMaxCodewords + 8 bytes), followed by eight zero bytes.
+void interleaveCodewords(const QrBlockLayout &layout, const uint8_t *stream, uint8_t *interleaved);
 
 }  // namespace barsize::qrcode
