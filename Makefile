@@ -1,5 +1,6 @@
 # barsize — the two set-up commands:
-#   make demo   build, measure a few examples and write gallery/index.html
+#   make demo   build the library and the tool, measure a few examples and
+#               write gallery/index.html
 #   make test   install what the tests need (if missing), build, run every test,
 #               then build and run the whole suite again under ASan + UBSan,
 #               and cross-build the Windows DLLs and run them under Wine; then the
@@ -55,7 +56,10 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-demo: build-deps build
+# The library and the tool only: no tests, no benchmarks.
+demo: build-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_ARGS) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target barsize barsize_cli
 	@./cli/demo.sh $(BUILD)/cli/barsize
 
 # The Java binding's jar. It carries the Windows DLLs too when they are built:
@@ -196,8 +200,13 @@ test-dist: dist
 
 test: test-main test-plain test-web test-asan test-windows test-tsan test-fuzz test-dist
 
+# Both tables: the default build, then the plain loops (the 32-bit DLL's and
+# the page's code), each case beside the peers in the same process.
 bench: build
+	@echo "== default build (SSE2 where the target has it) =="
 	$(BUILD)/bench/barsize_bench
+	@echo "== plain loops (BARSIZE_PLAIN_LOOPS: the 32-bit DLL's and the page's code) =="
+	$(BUILD)/bench/barsize_bench_plain
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PLAIN) build-windows $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_DIST) $(DIST)

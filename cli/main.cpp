@@ -5,9 +5,9 @@
 #include <string>
 
 #include "barsize.h"
-#include "batch.h"
-#include "commands.h"
-#include "options.h"
+#include "commands/commands.h"
+#include "commands/options.h"
+#include "io/batch.h"
 
 namespace {
 

@@ -19,8 +19,7 @@ inline void checkDataBarPassesAgree() {
     static EngineState sizing;
     DataBarRequest sized = drawn;
     sized.raster = nullptr;
-    sized.outputMode = kOutputSizeOnly;
-    FUZZ_CHECK(runDataBarEngine(sizing, sized) >= 0);
+    FUZZ_CHECK(runDataBarEngine(sizing, sized) == Status::Ok);
     FUZZ_CHECK(sized.symbolWidth == drawn.symbolWidth);
     FUZZ_CHECK(sized.symbolHeight == drawn.symbolHeight);
     FUZZ_CHECK(sized.bytesPerRow == drawn.bytesPerRow);

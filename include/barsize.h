@@ -72,6 +72,23 @@ enum {
 };
 
 /* ------------------------------------------------------------------------
+ * Defaults: the parameters the tool, the Python and C# bindings and the
+ * preview page use when the caller gives none, so that the same data gives
+ * the same symbol everywhere (see docs/defaults.md). The exports themselves
+ * take every parameter from the caller.
+ * ------------------------------------------------------------------------ */
+enum {
+    BARSIZE_DEFAULT_LINEAR_MODULE = 2,     /* linear codes 0 to 8: module width in dots */
+    BARSIZE_DEFAULT_DATABAR_MODULE = 3,    /* GS1 DataBar, linear and stacked: module width in dots */
+    BARSIZE_DEFAULT_PDF417_MODULE = 3,     /* PDF417: module width in dots */
+    BARSIZE_DEFAULT_PDF417_ROW_HEIGHT = 3, /* PDF417: row height in module widths */
+    BARSIZE_DEFAULT_PDF417_LEVEL = 1,      /* PDF417: error-correction level (by level, not ratio) */
+    BARSIZE_DEFAULT_QR_MODEL = 2,          /* QR Code: Model 2 */
+    BARSIZE_DEFAULT_QR_MODULE = 4,         /* QR Code: module size in dots */
+    BARSIZE_DEFAULT_QR_LEVEL = 1           /* QR Code: error-correction level M (0 L, 1 M, 2 Q, 3 H) */
+};
+
+/* ------------------------------------------------------------------------
  * Status codes. A code is read together with the entry point and the
  * symbology that returned it: some numbers mean different things for
  * different symbologies (-12 is both the UPC-E length error and the

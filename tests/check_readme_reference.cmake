@@ -1,6 +1,6 @@
-# The README's reference section stays in step with the public header: every
-# named constant appears there with its value, and every export and record
-# is listed.
+# The reference (docs/reference.md, passed as README) stays in step with the
+# public header: every named constant appears there with its value, and
+# every export and record is listed.
 file(READ ${HEADER} header)
 file(READ ${README} readme)
 string(REGEX MATCHALL "BARSIZE_[A-Z0-9_]+ = -?[0-9]+" constants "${header}")
@@ -28,6 +28,6 @@ if(count LESS 40)
 endif()
 if(missing)
   string(REPLACE ";" "\n  " text "${missing}")
-  message(FATAL_ERROR "README.md does not list, as | `NAME` | VALUE |:\n  ${text}")
+  message(FATAL_ERROR "${README} does not list, as | `NAME` | VALUE |:\n  ${text}")
 endif()
-message(STATUS "README lists all ${count} constants, the exports and the records")
+message(STATUS "the reference lists all ${count} constants, the exports and the records")

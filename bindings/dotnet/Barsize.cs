@@ -116,20 +116,24 @@ namespace BarsizeNet
 
         static Barsize() { RecordLayout.Check(); }
 
-        /// <summary>Width in dots of a linear symbol (codes 0 to 8, 75 to 78).</summary>
+        /// <summary>Width in dots of a linear symbol (codes 0 to 8, 75 to 78). Parameters
+        /// left out take Defaults (module width: LinearModule, or DatabarModule for
+        /// the DataBar codes), as the command-line tool, Python and the page do.</summary>
         /// <exception cref="BarsizeException">Status a LinearStatus, or for the DataBar codes a DataBarStatus.</exception>
-        public static int LinearWidth(byte[] data, Symbology symbology, int moduleWidth = 2,
+        public static int LinearWidth(byte[] data, Symbology symbology, int? moduleWidth = null,
                                       int hriPosition = 0, int hriCharWidth = 0, Measure measure = Measure.Larger)
         {
             Need(data);
-            int result = NativeMethods.get1DBarCodeWidth(data, data.Length, (int)symbology, moduleWidth,
+            int code = (int)symbology;
+            bool dataBar = code >= 75 && code <= 78;
+            int module = moduleWidth ?? (dataBar ? Defaults.DatabarModule : Defaults.LinearModule);
+            int result = NativeMethods.get1DBarCodeWidth(data, data.Length, code, module,
                                                          hriPosition, hriCharWidth, (int)measure);
             if (result >= 0) return result;
-            int code = (int)symbology;
             throw BarsizeException.For(code >= 75 && code <= 78 ? StatusFamily.DataBar : StatusFamily.Linear, result);
         }
 
-        public static int LinearWidth(string data, Symbology symbology, int moduleWidth = 2,
+        public static int LinearWidth(string data, Symbology symbology, int? moduleWidth = null,
                                       int hriPosition = 0, int hriCharWidth = 0, Measure measure = Measure.Larger)
         {
             return LinearWidth(Bytes(data), symbology, moduleWidth, hriPosition, hriCharWidth, measure);
@@ -137,7 +141,8 @@ namespace BarsizeNet
 
         /// <summary>A QR Code: model 1 or 2, 1 to 16 dots per module.</summary>
         /// <exception cref="BarsizeException">Status a QrStatus.</exception>
-        public static Symbol Qr(byte[] data, int moduleSize = 3, QrLevel level = QrLevel.M, int model = 2)
+        public static Symbol Qr(byte[] data, int moduleSize = Defaults.QrModule,
+                               QrLevel level = (QrLevel)Defaults.QrLevel, int model = Defaults.QrModel)
         {
             Need(data);
             var p = new QrParams { Model = U16(model, "model"), ModuleSize = U16(moduleSize, "moduleSize"),
@@ -149,7 +154,8 @@ namespace BarsizeNet
             });
         }
 
-        public static Symbol Qr(string data, int moduleSize = 3, QrLevel level = QrLevel.M, int model = 2)
+        public static Symbol Qr(string data, int moduleSize = Defaults.QrModule,
+                               QrLevel level = (QrLevel)Defaults.QrLevel, int model = Defaults.QrModel)
         {
             return Qr(Bytes(data), moduleSize, level, model);
         }
@@ -157,8 +163,9 @@ namespace BarsizeNet
         /// <summary>A PDF417 symbol: columns and rows 0 for automatic, rowHeight in
         /// module widths, error correction by level (ecMode 0) or ratio (ecMode 1).</summary>
         /// <exception cref="BarsizeException">Status a Pdf417Status.</exception>
-        public static Symbol Pdf417(byte[] data, int columns = 0, int rows = 0, int moduleWidth = 2, int rowHeight = 3,
-                                    int ecMode = 0, int ecValue = 1, bool truncated = false)
+        public static Symbol Pdf417(byte[] data, int columns = 0, int rows = 0, int moduleWidth = Defaults.Pdf417Module,
+                                    int rowHeight = Defaults.Pdf417RowHeight, int ecMode = 0,
+                                    int ecValue = Defaults.Pdf417Level, bool truncated = false)
         {
             Need(data);
             var p = new Pdf417Params
@@ -174,8 +181,9 @@ namespace BarsizeNet
             });
         }
 
-        public static Symbol Pdf417(string data, int columns = 0, int rows = 0, int moduleWidth = 2, int rowHeight = 3,
-                                    int ecMode = 0, int ecValue = 1, bool truncated = false)
+        public static Symbol Pdf417(string data, int columns = 0, int rows = 0, int moduleWidth = Defaults.Pdf417Module,
+                                    int rowHeight = Defaults.Pdf417RowHeight, int ecMode = 0,
+                                    int ecValue = Defaults.Pdf417Level, bool truncated = false)
         {
             return Pdf417(Bytes(data), columns, rows, moduleWidth, rowHeight, ecMode, ecValue, truncated);
         }
@@ -183,7 +191,8 @@ namespace BarsizeNet
         /// <summary>A stacked GS1 DataBar: Stacked or StackedOmni (13 digits), or
         /// ExpandedStacked (an element string; rows at most rowWidthLimit dots, 0 = 141).</summary>
         /// <exception cref="BarsizeException">Status a StackedStatus.</exception>
-        public static Symbol StackedDataBar(byte[] data, StackedType type = StackedType.Stacked, int moduleWidth = 2,
+        public static Symbol StackedDataBar(byte[] data, StackedType type = StackedType.Stacked,
+                                            int moduleWidth = Defaults.DatabarModule,
                                             int rowWidthLimit = 0)
         {
             Need(data);
@@ -197,7 +206,8 @@ namespace BarsizeNet
             });
         }
 
-        public static Symbol StackedDataBar(string data, StackedType type = StackedType.Stacked, int moduleWidth = 2,
+        public static Symbol StackedDataBar(string data, StackedType type = StackedType.Stacked,
+                                            int moduleWidth = Defaults.DatabarModule,
                                             int rowWidthLimit = 0)
         {
             return StackedDataBar(Bytes(data), type, moduleWidth, rowWidthLimit);

@@ -32,6 +32,27 @@ namespace BarsizeNet
         ExpandedStacked = 76,
     }
 
+    /// <summary>The parameters every call takes when none is given (BARSIZE_DEFAULT_...).</summary>
+    public static class Defaults
+    {
+        /// <summary>linear codes 0 to 8: module width in dots</summary>
+        public const int LinearModule = 2;
+        /// <summary>GS1 DataBar, linear and stacked: module width in dots</summary>
+        public const int DatabarModule = 3;
+        /// <summary>PDF417: module width in dots</summary>
+        public const int Pdf417Module = 3;
+        /// <summary>PDF417: row height in module widths</summary>
+        public const int Pdf417RowHeight = 3;
+        /// <summary>PDF417: error-correction level (by level, not ratio)</summary>
+        public const int Pdf417Level = 1;
+        /// <summary>QR Code: Model 2</summary>
+        public const int QrModel = 2;
+        /// <summary>QR Code: module size in dots</summary>
+        public const int QrModule = 4;
+        /// <summary>QR Code: error-correction level M (0 L, 1 M, 2 Q, 3 H)</summary>
+        public const int QrLevel = 1;
+    }
+
     /// <summary>Which kind of call a status came from.</summary>
     public enum StatusFamily { Linear, DataBar, Pdf417, Qr, Stacked }
 

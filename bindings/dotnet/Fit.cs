@@ -31,11 +31,11 @@ namespace BarsizeNet
     {
         public const int HriPosition = 0;
         public const int HriCharWidth = 0;
-        public const int QrModel = 2;
-        public const QrLevel QrLevel = BarsizeNet.QrLevel.M;
-        public const int Pdf417RowHeight = 3;
+        public const int QrModel = Defaults.QrModel;
+        public const QrLevel QrLevel = (BarsizeNet.QrLevel)Defaults.QrLevel;
+        public const int Pdf417RowHeight = Defaults.Pdf417RowHeight;
         public const int Pdf417EcMode = 0;
-        public const int Pdf417EcValue = 1;
+        public const int Pdf417EcValue = Defaults.Pdf417Level;
     }
 
     /// <summary>A printable width: a named paper at a resolution, or dots.</summary>

@@ -25,18 +25,20 @@
 
 #include <cstdint>
 
+#include "barsize.h"
+
 namespace barsize::fit {
 
-// The settings fit keeps as they are. The defaults are the command-line
-// tool's own (barsize width, qr, pdf417): the one place to change them.
+// The settings fit keeps as they are; left alone, the header's defaults
+// (BARSIZE_DEFAULT_...), as every other call of the tool and the bindings.
 struct Fixed {
     int hriPosition = 0;   // linear codes 0-8: 0 none, 1 above, 2 below, 3 both
     int hriCharWidth = 0;  // linear codes 0-8: the library's HRI character width
-    int qrModel = 2;       // QR Code model 1 or 2
-    int qrLevel = 0;       // QR Code error correction 0 L, 1 M, 2 Q, 3 H
-    int pdfRowHeight = 3;  // PDF417 row height in module widths
+    int qrModel = BARSIZE_DEFAULT_QR_MODEL;      // QR Code model 1 or 2
+    int qrLevel = BARSIZE_DEFAULT_QR_LEVEL;      // QR Code error correction 0 L, 1 M, 2 Q, 3 H
+    int pdfRowHeight = BARSIZE_DEFAULT_PDF417_ROW_HEIGHT; // PDF417 row height in module widths
     int pdfEcMode = 0;     // PDF417 error correction by level (0) or ratio (1)
-    int pdfEcValue = 1;    // the level, or the ratio in tens of percent
+    int pdfEcValue = BARSIZE_DEFAULT_PDF417_LEVEL;   // the level, or the ratio in tens of percent
     int pdfTruncated = 0;  // PDF417 truncated symbol (1) or standard (0)
 };
 

@@ -35,7 +35,7 @@ constexpr bool isAccepted(uint8_t c) {
     }
 }
 
-enum InputKind : uint8_t { kRefused, kPlain, kBracket, kEscape, kStar };
+enum InputKind : uint8_t { Refused, Plain, Bracket, Escape, Star };
 
 struct InputKinds {
     uint8_t kind[256];
@@ -46,11 +46,11 @@ constexpr InputKinds makeInputKinds() {
     InputKinds t{};
     for (int c = 0; c < 256; ++c) {
         const auto b = static_cast<uint8_t>(c);
-        if (!isAccepted(b)) t.kind[c] = kRefused;
-        else if (b == '(' || b == ')') t.kind[c] = kBracket;
-        else if (b == '{') t.kind[c] = kEscape;
-        else if (b == '*') t.kind[c] = kStar;
-        else t.kind[c] = kPlain;
+        if (!isAccepted(b)) t.kind[c] = Refused;
+        else if (b == '(' || b == ')') t.kind[c] = Bracket;
+        else if (b == '{') t.kind[c] = Escape;
+        else if (b == '*') t.kind[c] = Star;
+        else t.kind[c] = Plain;
     }
     return t;
 }
@@ -69,7 +69,7 @@ char escaped(uint8_t c) {
     }
 }
 
-bool fail(ElementString &out) {
+bool refuseElementString(ElementString &out) {
     out.length = 0;
     out.text[0] = 0;
     return false;
@@ -85,30 +85,30 @@ bool convertElementString(const uint8_t *text, uint32_t length, ElementString &o
         const uint8_t c = text[i];
         if (c == 0) break;
         const uint8_t kind = kInputKinds.kind[c];
-        if (kind == kPlain) {
-            if (n >= kMaxElementStringOutput) return fail(out);
+        if (kind == Plain) {
+            if (n >= kMaxElementStringOutput) return refuseElementString(out);
             o[n++] = static_cast<char>(c);
-        } else if (kind == kBracket) {
+        } else if (kind == Bracket) {
             continue;
-        } else if (kind == kEscape) {
-            if (i + 1 >= length || text[i + 1] == 0) return fail(out);
+        } else if (kind == Escape) {
+            if (i + 1 >= length || text[i + 1] == 0) return refuseElementString(out);
             const char produced = escaped(text[++i]);
-            if (produced == 0 || n >= kMaxElementStringOutput) return fail(out);
+            if (produced == 0 || n >= kMaxElementStringOutput) return refuseElementString(out);
             o[n++] = produced;
-        } else if (kind == kStar) {
+        } else if (kind == Star) {
             if (n == 13) {
                 const auto *digits = reinterpret_cast<const uint8_t *>(o);
                 if (common::allDigits(digits, 13)) {
-                    if (n >= kMaxElementStringOutput) return fail(out);
+                    if (n >= kMaxElementStringOutput) return refuseElementString(out);
                     o[n] = static_cast<char>('0' + common::gs1CheckDigit(digits, 13, '0'));
                     ++n;
                 }
             } else {
-                if (n >= kMaxElementStringOutput) return fail(out);
+                if (n >= kMaxElementStringOutput) return refuseElementString(out);
                 o[n++] = '*';
             }
         } else {
-            return fail(out);
+            return refuseElementString(out);
         }
     }
     out.length = n;

@@ -8,9 +8,9 @@
 
 namespace barsize::databar {
 
-int32_t expandedSegmentsPerRow(int32_t printableWidth, int32_t pixelsPerModule) {
-    if (pixelsPerModule < 1) return 2;
-    const int32_t pairs = (printableWidth / pixelsPerModule - 4) / 49;
+int32_t expandedSegmentsPerRow(int32_t printableWidth, int32_t moduleDots) {
+    if (moduleDots < 1) return 2;
+    const int32_t pairs = (printableWidth / moduleDots - 4) / 49;
     return 2 * (pairs > 1 ? pairs : 1);
 }
 
@@ -29,26 +29,13 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height) {
     request.rasterSize = static_cast<int32_t>(rasterSize > kMax ? kMax : rasterSize);
 }
 
-bool beginDrawing(EngineState &engine, const DataBarRequest &request) {
-    if (request.outputMode == kOutputSizeOnly) {
-        engine.status = kEngineSized;
-        return false;
-    }
-    if (request.outputMode != kOutputDraw) {
-        engine.status = kEngineBadOutputMode;
-        return false;
-    }
-    if (request.rasterCapacity > 0 &&
-        (request.rasterSize < 1 || request.rasterSize > request.rasterCapacity)) {
-        engine.status = kEngineSized;
-        return false;
-    }
-    engine.newSymbolPending = true;
-    return true;
+bool beginDrawing(const DataBarRequest &request) {
+    if (request.raster == nullptr) return false;
+    return request.rasterCapacity <= 0 ||
+           (request.rasterSize >= 1 && request.rasterSize <= request.rasterCapacity);
 }
 
-int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
-    engine.status = kEngineDrawn;
+Status runDataBarEngine(EngineState &engine, DataBarRequest &request) {
     engine.rasterOffset = 0;
     request.bytesPerRow = 0;
     request.symbolHeight = 0;
@@ -60,8 +47,7 @@ int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
     if (request.dataLength > static_cast<uint32_t>(kMaxDataLength)) {
         std::memset(engine.workData, 0, sizeof engine.workData);
         engine.workLength = 0;
-        engine.status = kEngineDataLength;
-        return engine.status;
+        return Status::StackedLength;
     }
     // The data, and zeros over whatever the last request left past it.
     if (length > 0) std::memcpy(engine.workData, request.data, length);
@@ -71,20 +57,20 @@ int32_t runDataBarEngine(EngineState &engine, DataBarRequest &request) {
         std::memset(engine.workData, 0, sizeof engine.workData);
     engine.workLength = length;
 
+    // Rows are widened from their modules, at most kMaxModuleDots dots each.
+    if (request.moduleDots < 1 || request.moduleDots > kMaxModuleDots) return Status::StackedLine;
     switch (request.symbolType) {
         case kTypeOmni:
-        case kTypeTruncated: buildOmniSymbol(engine, request); break;
-        case kTypeStacked: buildStackedSymbol(engine, request); break;
-        case kTypeStackedOmni: buildStackedOmniSymbol(engine, request); break;
-        case kTypeLimited: buildLimitedSymbol(engine, request); break;
+        case kTypeTruncated: return buildOmniSymbol(engine, request);
+        case kTypeStacked: return buildStackedSymbol(engine, request);
+        case kTypeStackedOmni: return buildStackedOmniSymbol(engine, request);
+        case kTypeLimited: return buildLimitedSymbol(engine, request);
         case kTypeExpanded:
             request.segmentsPerRow =
-                expandedSegmentsPerRow(request.printableWidth, request.pixelsPerModule);
-            buildExpandedSymbol(engine, request);
-            break;
-        default: engine.status = kEngineBadType; break;
+                expandedSegmentsPerRow(request.printableWidth, request.moduleDots);
+            return buildExpandedSymbol(engine, request);
+        default: return Status::StackedType;
     }
-    return engine.status;
 }
 
 }  // namespace barsize::databar

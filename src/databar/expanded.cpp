@@ -5,7 +5,6 @@
 #include "databar/expanded_bits.h"
 #include "databar/module_string.h"
 #include "databar/row_printer.h"
-#include "databar/separator_row.h"
 
 #include <cstring>
 
@@ -62,27 +61,26 @@ ElementRow expandedRow(const ExpandedLayout &l, int32_t r, const uint8_t *rowEle
     return row;
 }
 
-// Light 5, alternating single modules, light 4 or 5: rowModules wide.
-ElementRow interRowPattern(int32_t rowModules, int32_t lineCount, uint8_t *widths) {
-    ElementRow row{};
-    row.lightFirst = 1;
-    row.lineCount = lineCount;
-    row.elementCount = rowModules % 2 == 0 ? rowModules - 7 : rowModules - 8;
-    widths[0] = 5;
-    for (int32_t i = 1; i < row.elementCount - 1; ++i) widths[i] = 1;
-    widths[row.elementCount - 1] = rowModules % 2 == 0 ? 4 : 5;
-    row.widths = widths;
-    return row;
+// The pattern between rows, rowModules wide: light 5, single modules
+// alternating from dark, light 4 or 5.
+struct InterRowPattern {
+    int32_t lightBefore;
+    int32_t alternating;
+    int32_t lightAfter;
+};
+
+InterRowPattern interRowPattern(int32_t rowModules) {
+    const int32_t lightAfter = rowModules % 2 == 0 ? 4 : 5;
+    return {5, rowModules - 5 - lightAfter, lightAfter};
 }
 
 // The size of a symbol of `symbolCharacters` symbol characters.
-int32_t sizeForCharacters(int32_t symbolCharacters, DataBarRequest &request) {
+void sizeForCharacters(int32_t symbolCharacters, DataBarRequest &request) {
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
-    const int64_t module = request.pixelsPerModule;
+    const int64_t module = request.moduleDots;
     const int64_t rowLines = int64_t{request.rowHeight} * module;
     setSymbolSize(request, l.rowModules * module,
                   l.rows * rowLines + int64_t{l.rows - 1} * 3 * request.separatorHeight);
-    return symbolCharacters;
 }
 
 // A line in the raster that later rows may copy: `bytes` bytes at `at`,
@@ -92,151 +90,70 @@ struct PrintedLine {
     int32_t bytes;
 };
 
-// Prints the pattern between rows (light, single modules alternating from
-// dark, light; plain rows build its line directly), or copies its line when
-// `line` already holds it; with `reuse`, a pattern printed whole leaves its
-// line in `line`.
-void printPattern(EngineState &engine, DataBarRequest &request, const ElementRow &pattern,
-                  bool plain, bool reuse, PrintedLine &line) {
+// Draws the pattern between rows, or copies its line when `line` already
+// holds it; a pattern drawn whole leaves its line in `line`.
+Status drawPattern(EngineState &engine, DataBarRequest &request, const InterRowPattern &pattern,
+                   PrintedLine &line) {
+    const int64_t lines = request.separatorHeight;
     if (line.bytes > 0) {
-        repeatRasterLine(engine, request, line.at, line.bytes, pattern.lineCount);
-        return;
+        repeatRasterLine(engine, request, line.at, line.bytes, lines);
+        return Status::Ok;
     }
     const uint32_t at = engine.rasterOffset;
-    int32_t bytes = 0;
-    if (plain) {
-        const int32_t n = pattern.elementCount;
-        bytes =
-            buildAlternatingLine(engine, request, pattern.widths[0], n - 2, pattern.widths[n - 1]);
-        if (bytes > 0) appendLine(engine, request, engine.lineBuffer, bytes, pattern.lineCount);
-    } else {
-        bytes = printElementRow(engine, request, pattern);
-    }
-    if (reuse && bytes > 0 && pattern.lineCount > 0 &&
-        engine.rasterOffset - at == static_cast<uint32_t>(bytes) * pattern.lineCount)
+    const int32_t bytes = buildAlternatingLine(engine, request, pattern.lightBefore,
+                                               pattern.alternating, pattern.lightAfter);
+    if (bytes == 0) return Status::StackedLine;
+    appendLine(engine, request, engine.lineBuffer, bytes, lines);
+    if (lines > 0 && engine.rasterOffset - at == static_cast<uint32_t>(bytes) * lines)
         line = PrintedLine{at, bytes};
-}
-
-// Appends a plain row's lines: the separator above, the row, the separator
-// below, as asked; lineBuffer holds the row's line and separatorLine its
-// separator's, both of `bytes` bytes.
-void appendRowAndSeparators(EngineState &engine, DataBarRequest &request, const ElementRow &row,
-                            bool above, bool below, int32_t bytes) {
-    if (above) appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
-    appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
-    if (below) appendLine(engine, request, engine.separatorLine, bytes, request.separatorHeight);
-}
-
-// A plain row drawn from its modules, a byte of them at a time, the
-// separator worked out on the modules. False (nothing drawn) for rows the
-// strings do not suit: printPlainRow then draws them.
-bool printRowFromModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
-                         bool above, bool below) {
-    const int32_t module = request.pixelsPerModule;
-    if (module > kMaxWidenedModule) return false;
-    ModuleString modules, separator;
-    if (!rowModules(row, modules)) return false;
-    const bool separated = above || below;
-    if (separated && !separatorModules(row, modules, separator)) return false;
-    if (row.reversed) {
-        mirrorModules(modules);
-        if (separated) mirrorModules(separator);
-    }
-    const int32_t bytes =
-        row.leftPad == 0
-            ? widenModulesPadded(modules, row.rightPad, module, engine.lineBuffer)
-            : widenModules(modules, row.leftPad, row.rightPad, module, engine.lineBuffer);
-    if (bytes == 0) return false;
-    if (separated && row.leftPad == 0)
-        widenModulesPadded(separator, row.rightPad, module, engine.separatorLine);
-    else if (separated)
-        widenModules(separator, row.leftPad, row.rightPad, module, engine.separatorLine);
-    engine.newSymbolPending = false;
-    appendRowAndSeparators(engine, request, row, above, below, bytes);
-    return true;
-}
-
-// A plain row with its separators above and below as asked: the row's line
-// built first, the separator worked out from it.
-void printPlainRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
-                   bool below) {
-    if (printRowFromModules(engine, request, row, above, below)) return;
-    int32_t bytes = buildPlainRowLine(engine, request, row);
-    if (bytes == 0) return;  // too long, as each separator would be
-    const bool worked = (above || below) && separatorLineFromRow(request, row, engine.lineBuffer,
-                                                                 bytes, engine.separatorLine);
-    if (worked || !(above || below)) {
-        appendRowAndSeparators(engine, request, row, above, below, bytes);
-        return;
-    }
-    if (above) {
-        printElementRow(engine, request, makeSeparatorRow(engine, request, row));
-        bytes = buildPlainRowLine(engine, request, row);
-    }
-    appendLine(engine, request, engine.lineBuffer, bytes, row.lineCount);
-    if (below) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+    return Status::Ok;
 }
 
 }  // namespace
 
-int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request) {
+Status sizeExpandedSymbol(const char *data, DataBarRequest &request) {
     // The size depends on the number of symbol characters only: the bits are
     // counted, and the element widths are worked out for drawing.
-    const int32_t dataCharacters = countExpandedDataCharacters(
-        reinterpret_cast<const uint8_t *>(data), request.segmentsPerRow);
-    if (dataCharacters < 0) return dataCharacters;
-    return sizeForCharacters(dataCharacters + 1, request);
+    int32_t dataCharacters = 0;
+    const Status status = countExpandedDataCharacters(reinterpret_cast<const uint8_t *>(data),
+                                                      request.segmentsPerRow, dataCharacters);
+    if (status != Status::Ok) return status;
+    sizeForCharacters(dataCharacters + 1, request);
+    return Status::Ok;
 }
 
-void buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
+Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
     // Sizing alone counts the bits; drawing makes the stream once, for the
     // size and the characters both.
-    if (request.outputMode != kOutputDraw) {
-        const int32_t symbolCharacters = sizeExpandedSymbol(engine.workData, request);
-        if (symbolCharacters < 0) engine.status = symbolCharacters;
-        else beginDrawing(engine, request);
-        return;
-    }
+    if (request.raster == nullptr) return sizeExpandedSymbol(engine.workData, request);
     ExpandedBitStream stream;
-    const int32_t status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
-                                              request.segmentsPerRow, stream);
-    if (status != 0) {
-        engine.status = status;
-        return;
-    }
-    const int32_t symbolCharacters = sizeForCharacters(stream.dataCharacters + 1, request);
-    if (!beginDrawing(engine, request)) return;
+    const Status status = encodeExpandedBits(reinterpret_cast<const uint8_t *>(engine.workData),
+                                             request.segmentsPerRow, stream);
+    if (status != Status::Ok) return status;
+    const int32_t symbolCharacters = stream.dataCharacters + 1;
+    sizeForCharacters(symbolCharacters, request);
+    if (!beginDrawing(request)) return Status::Ok;
 
     const ExpandedLayout l = layoutFor(symbolCharacters, request.segmentsPerRow);
-    const int64_t module = request.pixelsPerModule;
-    const int64_t rowLines = int64_t{request.rowHeight} * module;
+    const int64_t rowLines = int64_t{request.rowHeight} * request.moduleDots;
 
     ExpandedPairs pairs;
     placeExpandedPairs(stream, pairs);
     uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
     std::memcpy(rowElements, pairs.widths, sizeof rowElements);
-    uint8_t interRowWidths[kInterRowCapacity];
-    const ElementRow pattern =
-        interRowPattern(l.rowModules, request.separatorHeight, interRowWidths);
-    // The pattern between rows, the same every time, is copied once printed
-    // (plain rows keep their separator's line for below the row). Undercut
-    // lines forbid it, as they depend on the line printed before.
-    const bool reuse = request.undercutLines <= 0 && request.separatorHeight > 0;
+    // The pattern between rows, the same every time, is copied once drawn.
+    const InterRowPattern pattern = interRowPattern(l.rowModules);
     PrintedLine patternLine = {};
-    const bool plain = plainRows(request);
     for (int32_t r = 0; r < l.rows; ++r) {
         const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
-        if (r > 0) printPattern(engine, request, pattern, plain, reuse, patternLine);
-        if (plain) {
-            printPlainRow(engine, request, row, r > 0, r < l.rows - 1);
-        } else {
-            if (r > 0) printElementRow(engine, request, makeSeparatorRow(engine, request, row));
-            printElementRow(engine, request, row);
-            if (r < l.rows - 1)
-                printElementRow(engine, request, makeSeparatorRow(engine, request, row));
+        if (r > 0) {
+            const Status drawn = drawPattern(engine, request, pattern, patternLine);
+            if (drawn != Status::Ok) return drawn;
         }
-        if (engine.status < 0) return;
+        const Status drawn = drawElementRow(engine, request, row, r > 0, r < l.rows - 1);
+        if (drawn != Status::Ok) return drawn;
     }
+    return Status::Ok;
 }
 
 }  // namespace barsize::databar

@@ -12,7 +12,6 @@ constexpr int32_t kExpandedPairElements = 21;  // left character, finder, right 
 constexpr int32_t kExpandedLoneElements = 13;  // a last pair without right character
 constexpr int32_t kExpandedPairModules = 49;
 constexpr int32_t kExpandedLoneModules = 32;
-constexpr int32_t kInterRowCapacity = 590;
 
 // The symbol's pairs: positions 0-7 the left character, 8-12 the finder,
 // 13-20 the right character in reverse order.
@@ -20,20 +19,15 @@ struct ExpandedPairs {
     uint8_t widths[kExpandedMaxPairs][kExpandedPairElements];
 };
 
-// Encodes the terminated element string into pairs for rows of
-// segmentsPerRow segments. Returns S, the number of symbol characters (check
-// character included), or kEngineBadCharacter / kEngineDataTooLarge.
-int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPairs &pairs);
-
-// The pairs of a stream encodeExpandedBits made; returns S as above.
+// The pairs of a stream encodeExpandedBits made; returns S, the number of
+// symbol characters (check character included).
 int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs);
 
-void buildExpandedSymbol(EngineState &engine, DataBarRequest &request);
+Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request);
 
 // The size alone, set in request as buildExpandedSymbol sets it, from data
 // terminated by a zero byte: the bit stream reads no byte past that zero.
-// The number of symbol characters (check character included), or the bit
-// stream's negative status.
-int32_t sizeExpandedSymbol(const char *data, DataBarRequest &request);
+// Ok, or the bit stream's status.
+Status sizeExpandedSymbol(const char *data, DataBarRequest &request);
 
 }  // namespace barsize::databar

@@ -79,9 +79,9 @@ void writePad(ExpandedBitStream &stream, int32_t padBits) {
 
 }  // namespace
 
-int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream) {
+Status encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream) {
     stream = ExpandedBitStream{};
-    if (!holdsOnlyExpandedCharacters(data)) return kExpandedBadCharacter;
+    if (!holdsOnlyExpandedCharacters(data)) return Status::StackedCharacter;
 
     const int32_t length = terminatedLength(data);
     writeBits(stream, 1, 0);  // linkage flag: no composite component
@@ -89,7 +89,7 @@ int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, Expanded
     writeGeneralPurposeData(data, consumed, segmentsPerRow, stream);
 
     const ExpandedPad pad = padToCharacters(stream.bitCount, segmentsPerRow);
-    if (pad.tooLong) return kExpandedTooLong;
+    if (pad.tooLong) return Status::StackedData;
     writePad(stream, pad.padBits);
     stream.dataCharacters = pad.dataCharacters;
 
@@ -98,20 +98,23 @@ int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, Expanded
         setBit(stream, stream.lengthBitsAt, (symbolCharacters & 1) != 0);
         setBit(stream, stream.lengthBitsAt + 1, symbolCharacters > 14);
     }
-    return 0;
+    return Status::Ok;
 }
 
-int32_t countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow) {
+Status countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow,
+                                   int32_t &dataCharacters) {
     int32_t length = 0;
     for (; data[length] != 0; ++length) {
-        if (kExpandedCharClass.at[data[length]] == 0) return kExpandedBadCharacter;
+        if (kExpandedCharClass.at[data[length]] == 0) return Status::StackedCharacter;
     }
     ExpandedBitCount count{};
     writeBits(count, 1, 0);  // linkage flag
     const int32_t consumed = writeEncodationMethod(data, length, count);
     writeGeneralPurposeData(data, consumed, segmentsPerRow, count);
     const ExpandedPad pad = padToCharacters(count.bitCount, segmentsPerRow);
-    return pad.tooLong ? kExpandedTooLong : pad.dataCharacters;
+    if (pad.tooLong) return Status::StackedData;
+    dataCharacters = pad.dataCharacters;
+    return Status::Ok;
 }
 
 int32_t expandedDataCharacter(const ExpandedBitStream &stream, int32_t k) {

@@ -4,16 +4,14 @@
 
 #include <cstdint>
 
+#include "common/status.h"
+
 namespace barsize::databar {
 
 constexpr int32_t kExpandedStreamBits = 1184;  // room in the stream buffer
 constexpr int32_t kExpandedMaxBits = 252;      // 21 data characters
 constexpr int32_t kExpandedMinDataCharacters = 3;
 constexpr int32_t kExpandedMaxDataCharacters = 21;
-
-// Statuses of the encodation.
-constexpr int32_t kExpandedBadCharacter = -15;  // a character outside the expanded set
-constexpr int32_t kExpandedTooLong = -6;        // more than 252 bits
 
 // Which encodation method opened the stream.
 enum class ExpandedMethod : uint8_t {
@@ -84,13 +82,15 @@ ExpandedPad padToCharacters(int32_t bitCount, int32_t segmentsPerRow);
 // True when every character before the terminating zero is in the expanded set.
 bool holdsOnlyExpandedCharacters(const uint8_t *data);
 
-// Encodes the terminated string `data` into `stream`: 0 on success (stream
-// holds exactly 12 x D bits), kExpandedBadCharacter or kExpandedTooLong.
-int32_t encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream);
+// Encodes the terminated string `data` into `stream`: Ok (stream holds
+// exactly 12 x D bits), StackedCharacter for a character outside the
+// expanded set or StackedData for more than 252 bits.
+Status encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream);
 
-// D for the terminated string `data` (at least 3), or kExpandedBadCharacter
-// or kExpandedTooLong: what encodeExpandedBits would give, without the bits.
-int32_t countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow);
+// D for the terminated string `data` (at least 3) into `dataCharacters`,
+// with encodeExpandedBits's status, without the bits.
+Status countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow,
+                                   int32_t &dataCharacters);
 
 // Data character k (0 based): 12 bits from bit 12 x k.
 int32_t expandedDataCharacter(const ExpandedBitStream &stream, int32_t k);

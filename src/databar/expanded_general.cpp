@@ -15,7 +15,7 @@ struct GeneralEncoder {
     Mode mode;
 };
 
-uint8_t classAt(const GeneralEncoder &e, int32_t at) { return kExpandedCharClass.at[e.data[at]]; }
+uint8_t expandedClassAt(const GeneralEncoder &e, int32_t at) { return kExpandedCharClass.at[e.data[at]]; }
 
 bool endAt(const GeneralEncoder &e, int32_t at) { return e.data[at] == 0; }
 
@@ -27,7 +27,7 @@ uint32_t numericValue(uint8_t c) { return isFnc1(c) ? 10u : static_cast<uint32_t
 // Digits and FNC1 from `at` onwards, stopping at the first other character.
 int32_t numericRun(const GeneralEncoder &e, int32_t at, int32_t limit) {
     int32_t n = 0;
-    while (n < limit && (classAt(e, at + n) & kClassNumeric) != 0) ++n;
+    while (n < limit && (expandedClassAt(e, at + n) & kClassNumeric) != 0) ++n;
     return n;
 }
 
@@ -41,7 +41,7 @@ void numericStep(GeneralEncoder &e, Sink &s) {
         return;
     }
     const uint8_t c = e.data[at];
-    if ((classAt(e, at) & kClassNumeric) == 0) {
+    if ((expandedClassAt(e, at) & kClassNumeric) == 0) {
         writeBits(s, 4, 0);  // latch to alphanumeric
         e.mode = Mode::Alphanumeric;
         return;
@@ -68,7 +68,7 @@ void numericStep(GeneralEncoder &e, Sink &s) {
         return;
     }
     const uint8_t next = e.data[at + 1];
-    if ((classAt(e, at + 1) & kClassNumeric) != 0 && !(isFnc1(c) && isFnc1(next))) {
+    if ((expandedClassAt(e, at + 1) & kClassNumeric) != 0 && !(isFnc1(c) && isFnc1(next))) {
         writeBits(s, 7, 11 * numericValue(c) + numericValue(next) + 8);
         e.position = at + 2;
         return;
@@ -101,12 +101,12 @@ void alphanumericStep(GeneralEncoder &e, Sink &s) {
         return;
     }
     const uint8_t c = e.data[at];
-    if ((classAt(e, at) & kClassAlphanumeric) == 0) {
+    if ((expandedClassAt(e, at) & kClassAlphanumeric) == 0) {
         writeBits(s, 5, 0x4);  // latch to ISO 646
         e.mode = Mode::Iso646;
         return;
     }
-    if ((classAt(e, at) & kClassNumeric) != 0 && !isFnc1(c) && !isFnc1(e.data[at + 1])) {
+    if ((expandedClassAt(e, at) & kClassNumeric) != 0 && !isFnc1(c) && !isFnc1(e.data[at + 1])) {
         const int32_t run = numericRun(e, at, 6);
         const bool sixAhead = run == 6;
         const bool restNumeric = run < 6 && endAt(e, at + run) && run >= 4;
@@ -133,11 +133,11 @@ void iso646Step(GeneralEncoder &e, Sink &s) {
         return;
     }
     const uint8_t c = e.data[at];
-    if ((classAt(e, at) & kClassAlphanumeric) != 0 && !isFnc1(c)) {
+    if ((expandedClassAt(e, at) & kClassAlphanumeric) != 0 && !isFnc1(c)) {
         int32_t window = 0;
         bool outsideAlphanumeric = false;
         while (window < 10 && !endAt(e, at + window)) {
-            if ((classAt(e, at + window) & kClassAlphanumeric) == 0) outsideAlphanumeric = true;
+            if ((expandedClassAt(e, at + window) & kClassAlphanumeric) == 0) outsideAlphanumeric = true;
             ++window;
         }
         const int32_t run = numericRun(e, at, window);

@@ -34,7 +34,7 @@ void characterWidths(int32_t value, uint8_t widths[8]) {
 // Places a character forward (positions 0-7) or reversed (20 down to 13)
 // and returns its checksum contribution for the given first weight, not
 // reduced (below 2^21; the symbol's sum is reduced once).
-int32_t placeCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
+int32_t placeExpandedCharacter(int32_t value, bool rightSide, int32_t firstWeight, uint8_t *pair) {
     // Element k weighs firstWeight x 3^k (mod 211): the powers of 3 first,
     // then one reduction for all eight.
     const CharacterSets sets = placedSets(kExpandedSets, kExpandedPlaces, 0, 5, value);
@@ -95,15 +95,6 @@ void placeFinder(int32_t code, uint8_t *pair) {
 
 }  // namespace
 
-int32_t encodeExpandedPairs(const char *data, int32_t segmentsPerRow, ExpandedPairs &pairs) {
-    pairs = ExpandedPairs{};
-    ExpandedBitStream stream;
-    const int32_t status =
-        encodeExpandedBits(reinterpret_cast<const uint8_t *>(data), segmentsPerRow, stream);
-    if (status != 0) return status;
-    return placeExpandedPairs(stream, pairs);
-}
-
 int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs) {
     pairs = ExpandedPairs{};
     const int32_t dataCharacters = stream.dataCharacters;
@@ -115,16 +106,16 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
         const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
         uint8_t *pair = pairs.widths[p];
         if (p > 0) {
-            checksum += placeCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
+            checksum += placeExpandedCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
-            checksum += placeCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
+            checksum += placeExpandedCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
         }
     }
     const int32_t symbolCharacters = dataCharacters + 1;
     checksum %= kExpandedChecksumModulus;
-    placeCharacter(kExpandedChecksumModulus * (symbolCharacters - 4) + checksum, false, 0,
+    placeExpandedCharacter(kExpandedChecksumModulus * (symbolCharacters - 4) + checksum, false, 0,
                    pairs.widths[0]);
     return symbolCharacters;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/digits.h"
+#include "common/limits.h"
 #include "databar/databar.h"
 #include "databar/expanded.h"
 #include "databar/limited.h"
@@ -12,12 +13,9 @@ namespace barsize::databar {
 
 namespace {
 
-constexpr int32_t kDefaultModuleWidth = 3;
-constexpr int32_t kLinearPrintableWidth = 640;
+constexpr int32_t kDefaultModuleDots = 3;
 constexpr int32_t kStackedPrintableWidth = 141;
-constexpr int32_t kMaxPrintableWidth = 640;
 constexpr int32_t kLinearRowDots = 162;  // linear rows are at least this tall
-constexpr int32_t kItemDigits = 13;
 constexpr uint32_t kMaxExpandedLinearBytes = 255;
 // Dot rows the reported height of a stacked symbol adds above and below.
 constexpr uint16_t kExtraTopRows = 8;
@@ -26,8 +24,8 @@ constexpr uint16_t kExtraBottomRows = 8;
 // Sets every field but the data store, which storeData keeps zero past the data.
 void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
     job.symbolType = 0;
-    job.moduleWidth = kDefaultModuleWidth;
-    job.separatorHeight = kDefaultModuleWidth;
+    job.moduleDots = kDefaultModuleDots;
+    job.separatorHeight = kDefaultModuleDots;
     job.rowHeight = 1;
     job.secondRowHeight = 1;
     job.printableWidth = printableWidth;
@@ -35,39 +33,35 @@ void resetJob(DataBarJob &job, int32_t printableWidth, int32_t capacity) {
 }
 
 // A module width whose low 16 bits are 1 to 8; anything else keeps 3.
-int32_t moduleWidthFrom(uint32_t value) {
+int32_t moduleDotsFrom(uint32_t value) {
     const uint16_t low = static_cast<uint16_t>(value);
-    return low >= 1 && low <= 8 ? low : kDefaultModuleWidth;
+    return low >= 1 && low <= kMaxModuleDots ? low : kDefaultModuleDots;
 }
-
-// Whether eight bytes are all digits: a byte outside '0' to '9' sets its high
-// bit itself, below '0' once '0' is taken off, above '9' once 0x46 is
-// added (no byte that passes carries or borrows into the next).
 
 // The drawing pass of a job (it sizes the symbol as it draws); on success the
 // result record describes the raster.
-int32_t runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
-    const int32_t status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
-    if (status != 0) return status;
+Status runPasses(DataBarWorkspace &ws, const DataBarJob &job) {
+    const Status status = runDataBarPasses(job, ws.engine, ws.request, ws.raster);
+    if (status != Status::Ok) return status;
     ws.result.raster = ws.raster;
     ws.result.symbolWidth = ws.request.symbolWidth;
     ws.result.symbolHeight = ws.request.symbolHeight;
     ws.result.rasterLines = ws.request.rasterLines;
     ws.result.bytesPerRow = ws.request.bytesPerRow;
-    return 0;
+    return Status::Ok;
 }
 
 // The sizing pass of 13 valid digits without the job and the engine: the
 // size depends on the module width alone, and for Limited on whether the
 // value fits. The size is left in r as the sizing pass leaves it.
-Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWidth,
+Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleDots,
                    DataBarRequest &r, int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = symbolType;
-    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
-    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleDots));
+    r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     if (symbolType == kTypeLimited) {
-        if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != 0)
+        if (sizeLimitedSymbol(reinterpret_cast<const char *>(digits), r) != Status::Ok)
             return Status::DataBarFailed;
     } else {
         sizeOmniSymbol(r);
@@ -81,20 +75,19 @@ Status measureItem(uint32_t symbolType, const uint8_t *digits, int32_t moduleWid
 // sizing pass of a job finds it (same request fields), without copying the
 // text into the job and the engine: it is terminated, and the bit stream
 // reads nothing past its end.
-Status measureExpanded(const ElementString &text, int32_t moduleWidth, DataBarRequest &r,
+Status measureExpanded(const ElementString &text, int32_t moduleDots, DataBarRequest &r,
                        int32_t &width) {
     r = DataBarRequest{};
     r.symbolType = kTypeExpanded;
-    r.pixelsPerModule = moduleWidthFrom(static_cast<uint32_t>(moduleWidth));
-    r.separatorHeight = r.pixelsPerModule;
-    r.rowHeight = (kLinearRowDots + r.pixelsPerModule - 1) / r.pixelsPerModule;
+    r.moduleDots = moduleDotsFrom(static_cast<uint32_t>(moduleDots));
+    r.separatorHeight = r.moduleDots;
+    r.rowHeight = (kLinearRowDots + r.moduleDots - 1) / r.moduleDots;
     r.secondRowHeight = r.rowHeight;
-    r.printableWidth = kLinearPrintableWidth;
+    r.printableWidth = kPageWidthDots;
     r.dataLength = static_cast<uint32_t>(text.length);
     r.data = text.text;
-    r.outputMode = kOutputSizeOnly;
-    r.segmentsPerRow = expandedSegmentsPerRow(r.printableWidth, r.pixelsPerModule);
-    if (sizeExpandedSymbol(text.text, r) < 0) return Status::DataBarFailed;
+    r.segmentsPerRow = expandedSegmentsPerRow(r.printableWidth, r.moduleDots);
+    if (sizeExpandedSymbol(text.text, r) != Status::Ok) return Status::DataBarFailed;
     if (r.rasterSize < 1 || r.rasterSize > kRasterBytes) return Status::DataBarFailed;
     width = r.symbolWidth;
     return Status::Ok;
@@ -125,7 +118,7 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
         return measureItem(symbolType, data.bytes, params.moduleWidth, ws.request, width);
 
     DataBarJob &job = ws.linearJob;
-    resetJob(job, kLinearPrintableWidth, static_cast<int32_t>(kMaxExpandedLinearBytes));
+    resetJob(job, kPageWidthDots, static_cast<int32_t>(kMaxExpandedLinearBytes));
     job.symbolType = symbolType;
     if (!expanded) {
         storeData(job, reinterpret_cast<const char *>(data.bytes), kItemDigits);
@@ -135,17 +128,17 @@ Status runLinearDataBar(const LinearParams &params, ByteSpan data, DataBarWorksp
         if (!draw) return measureExpanded(ws.converted, params.moduleWidth, ws.request, width);
         storeData(job, ws.converted.text, ws.converted.length);
     }
-    job.moduleWidth = moduleWidthFrom(static_cast<uint32_t>(params.moduleWidth));
-    job.separatorHeight = job.moduleWidth;
-    job.rowHeight = (kLinearRowDots + job.moduleWidth - 1) / job.moduleWidth;
+    job.moduleDots = moduleDotsFrom(static_cast<uint32_t>(params.moduleWidth));
+    job.separatorHeight = job.moduleDots;
+    job.rowHeight = (kLinearRowDots + job.moduleDots - 1) / job.moduleDots;
     job.secondRowHeight = job.rowHeight;
 
     if (!draw) {
-        if (sizeDataBarJob(job, ws.engine, ws.request) != 0) return Status::DataBarFailed;
+        if (sizeDataBarJob(job, ws.engine, ws.request) != Status::Ok) return Status::DataBarFailed;
         width = ws.request.symbolWidth;
         return Status::Ok;
     }
-    if (runPasses(ws, job) != 0) return Status::DataBarFailed;
+    if (runPasses(ws, job) != Status::Ok) return Status::DataBarFailed;
     width = ws.result.symbolWidth;
     return Status::Ok;
 }
@@ -166,25 +159,25 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
                             DataBarWorkspace &ws, SymbolResult &out) {
     DataBarJob &job = ws.stackedJob;
     resetJob(job, kStackedPrintableWidth, kJobStoreBytes - 1);
-    job.moduleWidth = moduleWidthFrom(params.moduleWidth);
-    job.separatorHeight = job.moduleWidth;
+    job.moduleDots = moduleDotsFrom(params.moduleWidth);
+    job.separatorHeight = job.moduleDots;
     if (params.rowWidthLimit != 0)
         job.printableWidth =
-            params.rowWidthLimit > kMaxPrintableWidth ? kMaxPrintableWidth : params.rowWidthLimit;
+            params.rowWidthLimit > kPageWidthDots ? kPageWidthDots : params.rowWidthLimit;
 
     int32_t rows = 0;
     switch (subtype) {
         case BARSIZE_SUB_STACKED:
             job.symbolType = kTypeStacked;
-            rows = 16;
+            rows = kStackedRowHeight;
             break;
         case BARSIZE_SUB_STACKED_OMNI:
             job.symbolType = kTypeStackedOmni;
-            rows = 33;
+            rows = kStackedOmniRowHeight;
             break;
         case BARSIZE_SUB_EXPANDED_STACKED:
             job.symbolType = kTypeExpanded;
-            rows = 34;
+            rows = kExpandedStackedRowHeight;
             break;
         default: return Status::Unsupported2D;
     }
@@ -204,8 +197,8 @@ Status encodeStackedDataBar(const StackedParams &params, uint16_t subtype, ByteS
         storeData(job, ws.converted.text, ws.converted.length);
     }
 
-    const int32_t status = runPasses(ws, job);
-    if (status != 0) return static_cast<Status>(status);
+    const Status status = runPasses(ws, job);
+    if (status != Status::Ok) return status;
     const DataBarResult &r = ws.result;
     out.widthDots = static_cast<int16_t>(r.symbolWidth);
     out.heightDots = static_cast<int16_t>(r.rasterLines + kExtraTopRows + kExtraBottomRows);

@@ -32,13 +32,14 @@ void encodeLimitedCharacter(uint32_t value, uint8_t *widths) {
 
 }  // namespace
 
-int32_t checkLimitedValue(const char *digits13) {
-    return decimalValue(digits13, 13) > kLimitedLargestValue ? kEngineDataTooLarge : 0;
+Status checkLimitedValue(const char *digits13) {
+    return decimalValue(digits13, kItemDigits) > kLimitedLargestValue ? Status::StackedData
+                                                                      : Status::Ok;
 }
 
-int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements) {
-    const uint64_t value = decimalValue(digits13, 13);
-    if (value > kLimitedLargestValue) return kEngineDataTooLarge;
+Status encodeLimitedElements(const char *digits13, LimitedElements &elements) {
+    const uint64_t value = decimalValue(digits13, kItemDigits);
+    if (value > kLimitedLargestValue) return Status::StackedData;
     const WideQuotient halves = divideWide(value, kLimitedCharacterValues);
     encodeLimitedCharacter(static_cast<uint32_t>(halves.quotient), elements.widths);
     encodeLimitedCharacter(halves.remainder, elements.widths + 28);
@@ -52,39 +53,33 @@ int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements) {
         weight = weight * 3 % kLimitedChecksumModulus;
     }
     for (int32_t i = 0; i < 14; ++i) elements.widths[14 + i] = kLimitedCheckPatterns[checksum][i];
-    return 0;
+    return Status::Ok;
 }
 
-int32_t sizeLimitedSymbol(const char *digits13, DataBarRequest &request) {
-    const int32_t status = checkLimitedValue(digits13);
-    if (status != 0) return status;
-    const int64_t module = request.pixelsPerModule;
+Status sizeLimitedSymbol(const char *digits13, DataBarRequest &request) {
+    const Status status = checkLimitedValue(digits13);
+    if (status != Status::Ok) return status;
+    const int64_t module = request.moduleDots;
     setSymbolSize(request, kLimitedModules * module, int64_t{request.rowHeight} * module);
-    return 0;
+    return Status::Ok;
 }
 
-void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
+Status buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     int32_t length = 0;
     while (engine.workData[length] != 0) ++length;
-    if (length >= 14) {
-        engine.status = kEngineDataLength;
-        return;
-    }
+    if (length > kItemDigits) return Status::StackedLength;
     // The last 13 characters, zeros on the left.
-    char digits[13];
-    for (int32_t i = 0; i < 13; ++i) {
-        const int32_t from = length - 13 + i;
+    char digits[kItemDigits];
+    for (int32_t i = 0; i < kItemDigits; ++i) {
+        const int32_t from = length - kItemDigits + i;
         digits[i] = from >= 0 ? engine.workData[from] : '0';
     }
     // The size depends only on whether the value fits; the elements are
     // worked out for drawing.
-    const int32_t status = sizeLimitedSymbol(digits, request);
-    if (status != 0) {
-        engine.status = status;
-        return;
-    }
-    const int64_t module = request.pixelsPerModule;
-    if (!beginDrawing(engine, request)) return;
+    const Status status = sizeLimitedSymbol(digits, request);
+    if (status != Status::Ok) return status;
+    const int64_t module = request.moduleDots;
+    if (!beginDrawing(request)) return Status::Ok;
     LimitedElements elements{};
     encodeLimitedElements(digits, elements);
 
@@ -94,7 +89,7 @@ void buildLimitedSymbol(EngineState &engine, DataBarRequest &request) {
     row.lineCount = static_cast<int32_t>(int64_t{request.rowHeight} * module);
     row.lightFirst = 1;
     row.widths = elements.widths;
-    printElementRow(engine, request, row);
+    return drawElementRow(engine, request, row, false, false);
 }
 
 }  // namespace barsize::databar

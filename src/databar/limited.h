@@ -14,17 +14,17 @@ struct LimitedElements {
     uint8_t widths[kLimitedElementCount];
 };
 
-// Encodes 13 digits (below 2,000,000,000,000). Returns 0, or
-// kEngineDataTooLarge for a larger value.
-// 0 when the 13 digits fit a Limited symbol, else the data-too-large status.
-int32_t checkLimitedValue(const char *digits13);
+// Ok when the 13 digits (below 2,000,000,000,000) fit a Limited symbol,
+// else StackedData.
+Status checkLimitedValue(const char *digits13);
 
-int32_t encodeLimitedElements(const char *digits13, LimitedElements &elements);
+// Encodes 13 digits into `elements`: Ok, or StackedData for a larger value.
+Status encodeLimitedElements(const char *digits13, LimitedElements &elements);
 
 // Sets the size of a symbol of the 13 digits from the request's module and
-// row height: 0, or checkLimitedValue's status with the size left alone.
-int32_t sizeLimitedSymbol(const char *digits13, DataBarRequest &request);
+// row height: Ok, or checkLimitedValue's status with the size left alone.
+Status sizeLimitedSymbol(const char *digits13, DataBarRequest &request);
 
-void buildLimitedSymbol(EngineState &engine, DataBarRequest &request);
+Status buildLimitedSymbol(EngineState &engine, DataBarRequest &request);
 
 }  // namespace barsize::databar

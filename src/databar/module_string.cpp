@@ -18,12 +18,12 @@ constexpr uint64_t kOddColumns = 0x5555555555555555ull;
 // For each module width, each byte of modules widened to its pixels: the
 // first `module` bytes of an entry, in line order.
 struct WidenTable {
-    uint8_t bytes[kMaxWidenedModule][256][8];
+    uint8_t bytes[kMaxModuleDots][256][8];
 };
 
 constexpr WidenTable makeWidenTable() {
     WidenTable t{};
-    for (int32_t m = 1; m <= kMaxWidenedModule; ++m) {
+    for (int32_t m = 1; m <= kMaxModuleDots; ++m) {
         for (int32_t v = 0; v < 256; ++v) {
             for (int32_t i = 0; i < 8; ++i) {
                 if ((v >> (7 - i) & 1) == 0) continue;
@@ -362,7 +362,7 @@ void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *o
 
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
                      uint8_t *out) {
-    if (module < 1 || module > kMaxWidenedModule || leftPad < 0 || rightPad < 0) return 0;
+    if (module < 1 || module > kMaxModuleDots || leftPad < 0 || rightPad < 0) return 0;
     const int64_t paddedModules = int64_t{leftPad} + s.modules + rightPad;
     if (paddedModules > kMaxStringModules) return 0;
     const int32_t padded = static_cast<int32_t>(paddedModules);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/limits.h"
 #include "databar/engine.h"
 
 namespace barsize::databar {
@@ -23,17 +24,19 @@ struct ModuleString {
 
 // The widest module widenModules draws, and the bytes it may write past a
 // line.
-constexpr int32_t kMaxWidenedModule = 8;
-constexpr int32_t kWidenSlack = 8 * kMaxWidenedModule + 8;
-static_assert(kMaxStringModules / 8 * kMaxWidenedModule + kWidenSlack <= kLineBufferBytes,
+constexpr int32_t kWidenSlack = 8 * kMaxModuleDots + 8;
+static_assert(kMaxStringModules / 8 * kMaxModuleDots + kWidenSlack <= kLineBufferBytes,
               "a widened string fits the line buffers");
 
 // The modules of a row in element order (guards included, pads not, never
 // mirrored). False when they would not fit or the row has no elements.
 bool rowModules(const ElementRow &row, ModuleString &out);
 
-// The modules of makeSeparatorRow(row) in element order, from the row's
-// modules (rowModules); false where separatorLineFromRow is.
+// The modules of the separator printed directly above or below `row` (which
+// has guards), in element order, from the row's modules (rowModules): light
+// over its first and last four modules, the row's complement elsewhere, with
+// a narrow alternating pattern under each finder's 13-module core. False for
+// rows unlike a symbol's.
 bool separatorModules(const ElementRow &row, const ModuleString &rowString, ModuleString &out);
 
 // `lightBefore` light modules, then `alternating` single modules from dark;
@@ -44,17 +47,17 @@ bool alternatingModules(int32_t lightBefore, int32_t alternating, ModuleString &
 void mirrorModules(ModuleString &s);
 
 // Writes the line of `leftPad` light modules, the string and `rightPad`
-// light ones, `module` pixels a module (1 to kMaxWidenedModule), to `out`;
+// light ones, `module` pixels a module (1 to kMaxModuleDots), to `out`;
 // returns its bytes, or 0 when it would not fit in a string. Writes up to
 // kWidenSlack bytes past the line.
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,
                      uint8_t *out);
 
 // Widens `count` words of modules, each to 8 x module bytes of pixels
-// (module 1 to kMaxWidenedModule).
+// (module 1 to kMaxModuleDots).
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out);
 
-// widenWords for one word (module 1 to kMaxWidenedModule), unrolled.
+// widenWords for one word (module 1 to kMaxModuleDots), unrolled.
 void widenWord(uint64_t word, int32_t module, uint8_t *out);
 
 // widenModules without a left pad, for a right pad inside the string's
@@ -62,7 +65,7 @@ void widenWord(uint64_t word, int32_t module, uint8_t *out);
 inline int32_t widenModulesPadded(const ModuleString &s, int32_t rightPad, int32_t module,
                                   uint8_t *out) {
     const int32_t words = (s.modules + 63) >> 6;
-    if (module < 1 || module > kMaxWidenedModule || rightPad < 0 ||
+    if (module < 1 || module > kMaxModuleDots || rightPad < 0 ||
         rightPad > 64 * words - s.modules)
         return widenModules(s, 0, rightPad, module, out);
     widenWords(s.words, words, module, out);

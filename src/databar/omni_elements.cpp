@@ -87,7 +87,7 @@ constexpr SetChecksums kSetChecksums = makeSetChecksums();
 
 // Places a character; returns its share of the checksum, unreduced, or -1
 // for a value no table holds.
-int32_t placeCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
+int32_t placeOmniCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
                        int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
     const CharacterSets sets =
         firstSets == 0 ? placedSets(kOmniSets, kOuterPlaces, firstSets, groupCount, value)
@@ -145,10 +145,10 @@ OmniElements encodeOmniElements(const char *digits) {
     out.characters[2] = right % kInnerValues;
     out.characters[3] = right / kInnerValues;
     const int32_t shares[4] = {
-        placeCharacter(out, out.characters[0], kOuterGroups, 5, 0, kLeftOuter),
-        placeCharacter(out, out.characters[1], kInnerGroups, 4, 5, kLeftInner),
-        placeCharacter(out, out.characters[2], kInnerGroups, 4, 5, kRightInner),
-        placeCharacter(out, out.characters[3], kOuterGroups, 5, 0, kRightOuter)};
+        placeOmniCharacter(out, out.characters[0], kOuterGroups, 5, 0, kLeftOuter),
+        placeOmniCharacter(out, out.characters[1], kInnerGroups, 4, 5, kLeftInner),
+        placeOmniCharacter(out, out.characters[2], kInnerGroups, 4, 5, kRightInner),
+        placeOmniCharacter(out, out.characters[3], kOuterGroups, 5, 0, kRightOuter)};
     const bool looked = shares[0] >= 0 && shares[1] >= 0 && shares[2] >= 0 && shares[3] >= 0;
     const int32_t checksum =
         looked ? (shares[0] + shares[1] + shares[2] + shares[3]) % 79 : omniChecksum(out);

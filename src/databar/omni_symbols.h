@@ -1,6 +1,6 @@
 // The symbol-type builders runDataBarEngine dispatches to. Each encodes the
-// engine's workData, sets the size and, in the drawing pass, prints its rows;
-// each reports through engine.status.
+// engine's workData, sets the size in the request and, in the drawing pass,
+// draws its rows; each returns Ok or a Stacked status.
 #pragma once
 
 #include "databar/engine.h"
@@ -12,13 +12,8 @@ namespace barsize::databar {
 // height alone; returns its height in lines.
 int64_t sizeOmniSymbol(DataBarRequest &request);
 
-void buildOmniSymbol(EngineState &engine, DataBarRequest &request);         // types 1 and 2
-void buildStackedSymbol(EngineState &engine, DataBarRequest &request);      // type 3
-void buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);  // type 4
-
-// The one-pattern separator between the two rows of the stacked type: 50
-// modules, light over its first and last four. Valid until the next call.
-const ElementRow &makeStackedSeparator(EngineState &engine, const DataBarRequest &request,
-                                       const OmniElements &elements);
+Status buildOmniSymbol(EngineState &engine, DataBarRequest &request);         // types 1 and 2
+Status buildStackedSymbol(EngineState &engine, DataBarRequest &request);      // type 3
+Status buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request);  // type 4
 
 }  // namespace barsize::databar

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/limits.h"
+
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
@@ -22,21 +24,18 @@ bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
 namespace {
 
 // The request of a job, for the given pass.
-void requestFor(const DataBarJob &job, DataBarRequest &r, uint8_t *raster, int32_t outputMode) {
+void requestFor(const DataBarJob &job, DataBarRequest &r, uint8_t *raster) {
     r = DataBarRequest{};
     r.symbolType = job.symbolType;
-    r.pixelsPerModule = job.moduleWidth;
-    r.barReduction = 0;
-    r.undercutLines = 0;
+    r.moduleDots = job.moduleDots;
     r.separatorHeight = job.separatorHeight;
-    r.segmentsPerRow = 22;
+    r.segmentsPerRow = kExpandedSegmentsPerRow;
     r.dataLength = static_cast<uint32_t>(job.dataLength);
     r.data = job.dataStore;
     r.rowHeight = job.rowHeight;
     r.secondRowHeight = job.secondRowHeight;
     r.printableWidth = job.printableWidth;
     r.raster = raster;
-    r.outputMode = outputMode;
 }
 
 bool rasterFits(const DataBarRequest &r) {
@@ -45,31 +44,30 @@ bool rasterFits(const DataBarRequest &r) {
 
 }  // namespace
 
-int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
-    requestFor(job, request, nullptr, kOutputSizeOnly);
-    const int32_t status = runDataBarEngine(engine, request);
-    if (status < 0) return status;
-    if (!rasterFits(request)) return kPassesRasterSize;
-    return 0;
+Status sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request) {
+    requestFor(job, request, nullptr);
+    const Status status = runDataBarEngine(engine, request);
+    if (status != Status::Ok) return status;
+    if (!rasterFits(request)) return Status::StackedRaster;
+    return Status::Ok;
 }
 
-int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+Status runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
                          uint8_t (&raster)[kRasterBytes]) {
     // One drawing pass sizes the symbol and, when the raster holds it, draws
     // it: the lines from the start of the raster once each; any line it left
     // unwritten is then cleared. The bytes rasterSize reserves past the
     // lines, and the rest of the buffer, are no part of this symbol.
     DataBarRequest &r = request;
-    requestFor(job, r, raster, kOutputDraw);
+    requestFor(job, r, raster);
     r.rasterCapacity = kRasterBytes;
-    const int32_t status = runDataBarEngine(engine, r);
-    if (!rasterFits(r)) return status < 0 ? status : kPassesRasterSize;
+    const Status status = runDataBarEngine(engine, r);
+    if (!rasterFits(r)) return status != Status::Ok ? status : Status::StackedRaster;
     const uint32_t lines =
         static_cast<uint32_t>(r.rasterLines) * static_cast<uint32_t>(r.bytesPerRow);
     const uint32_t written = engine.rasterOffset < lines ? engine.rasterOffset : lines;
     if (written < lines) std::memset(raster + written, 0, lines - written);
-    if (status < 0) return status;
-    return 0;
+    return status;
 }
 
 }  // namespace barsize::databar

@@ -15,8 +15,8 @@ constexpr int32_t kJobStoreBytes = kMaxDataLength + 2;
 
 struct DataBarJob {
     uint32_t symbolType;
-    int32_t moduleWidth;      // dots
-    int32_t separatorHeight;  // dots, equal to moduleWidth
+    int32_t moduleDots;       // 1 to kMaxModuleDots
+    int32_t separatorHeight;  // dots, equal to moduleDots
     int32_t rowHeight;        // modules
     int32_t secondRowHeight;  // modules
     int32_t printableWidth;   // dots
@@ -25,21 +25,18 @@ struct DataBarJob {
     int32_t dataLength;
 };
 
-// Job statuses of the driver beyond the engine's own.
-constexpr int32_t kPassesRasterSize =
-    statusNumber(Status::StackedRaster);  // the sizing pass asked for no raster or too much
-
 // Copies n bytes into the job, terminated. n = 0 or above dataCapacity
 // empties the job and returns false.
 bool storeData(DataBarJob &job, const char *bytes, int32_t n);
 
-// Sizes the job (engine pass one) into `request` and checks the raster size.
-// 0 on success, else a negative status.
-int32_t sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request);
+// Sizes the job (engine pass one) into `request` and checks the raster size:
+// Ok, or a Stacked status (StackedRaster when the symbol needs no raster or
+// more than kRasterBytes).
+Status sizeDataBarJob(const DataBarJob &job, EngineState &engine, DataBarRequest &request);
 
-// Sizes the job as above, then draws it (pass two) into `raster`. 0 on
-// success, else a negative status.
-int32_t runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
+// Sizes and draws the job in one pass into `raster`, clearing any line the
+// symbol left unwritten: Ok, or a status as sizeDataBarJob's.
+Status runDataBarPasses(const DataBarJob &job, EngineState &engine, DataBarRequest &request,
                          uint8_t (&raster)[kRasterBytes]);
 
 }  // namespace barsize::databar

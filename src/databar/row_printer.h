@@ -1,5 +1,6 @@
-// The row printer: a row of element widths to one raster line, then the
-// row's lines appended to the raster.
+// The row printer: a row of element widths becomes a string of modules,
+// widened to one raster line (with the separator line worked out on the
+// modules), and the row's lines are appended to the raster.
 #pragma once
 
 #include <cstdint>
@@ -8,30 +9,21 @@
 
 namespace barsize::databar {
 
-// Builds the row's line and, in the drawing pass, appends its lineCount
-// raster lines. Returns the bytes in the line (0 with status -13 when the
-// line is too long).
-int32_t printElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row);
+// Draws `row` (in the drawing pass): its separator line above and below as
+// asked, each request.separatorHeight lines, around the row's lineCount
+// lines. A row with separators must have guards. Ok, or StackedLine for a
+// row that does not fit a line (nothing drawn).
+Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
+               bool below);
 
-// Rows of the request are plain: no undercut lines, no bar reduction, at
-// least one pixel a module. Their lines can be built apart from appending.
-bool plainRows(const DataBarRequest &request);
-
-// For plain rows: builds the row's line in lineBuffer without appending it;
-// returns its bytes, or 0 with status -13 when it is too long, as
-// printElementRow does.
-int32_t buildPlainRowLine(EngineState &engine, const DataBarRequest &request,
-                          const ElementRow &row);
-
-// For plain rows: builds in lineBuffer the line of `lightBefore` light
-// modules, `alternating` single modules from dark, `lightAfter` light ones
-// (the row of those widths printed); its bytes, or 0 with status -13 as
-// buildPlainRowLine.
+// Builds in engine.lineBuffer the line of `lightBefore` light modules,
+// `alternating` single modules from dark and `lightAfter` light ones; its
+// bytes, or 0 when it does not fit a line.
 int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
                              int32_t lightBefore, int32_t alternating, int32_t lightAfter);
 
-// In the drawing pass, appends `count` copies of a `bytes`-byte line, as
-// printElementRow appends a row's lines.
+// In the drawing pass, appends `count` copies of a `bytes`-byte line, never
+// past request.rasterSize.
 void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *line, int32_t bytes,
                 int64_t count);
 
@@ -45,7 +37,7 @@ uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_
 void repeatFirstLine(uint8_t *first, int64_t lines, int32_t bytes);
 
 // In the drawing pass, appends `count` more copies of the `bytes`-byte line
-// the raster already holds at `offset`, as printElementRow appends a row's.
+// the raster already holds at `offset`.
 void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
                       int64_t count);
 

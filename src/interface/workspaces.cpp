@@ -24,8 +24,8 @@ qrcode::QrWorkspace &qrWorkspace() { return qrSpace; }
 databar::DataBarWorkspace &dataBarWorkspace() { return dataBarSpace; }
 
 const linear::LinearResult &lastLinearResult() { return linearSpace.result; }
-const pdf417::Pdf417Summary &lastPdf417Result() { return pdf417Space.summary; }
-const qrcode::QrSummary &lastQrResult() { return qrSpace.summary; }
+const pdf417::Pdf417Result &lastPdf417Result() { return pdf417Space.result; }
+const qrcode::QrResult &lastQrResult() { return qrSpace.result; }
 const databar::DataBarResult &lastDataBarResult() { return dataBarSpace.result; }
 
 }  // namespace barsize::api

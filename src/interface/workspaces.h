@@ -23,8 +23,8 @@ int32_t drawBarCodeWidth(const char *data, int32_t length, int32_t symbology, in
 
 // What the last successful call into each family built.
 const linear::LinearResult &lastLinearResult();
-const pdf417::Pdf417Summary &lastPdf417Result();
-const qrcode::QrSummary &lastQrResult();
+const pdf417::Pdf417Result &lastPdf417Result();
+const qrcode::QrResult &lastQrResult();
 const databar::DataBarResult &lastDataBarResult();
 
 }  // namespace barsize::api

@@ -34,19 +34,19 @@ void advance(BarRow &barRow, int32_t width, bool bar) {
 }
 
 int32_t elementWidth(BarRow &barRow, bool wide) {
-    return wide ? wideWidth(barRow.moduleWidth) : barRow.moduleWidth;
+    return wide ? wideWidth(barRow.moduleDots) : barRow.moduleDots;
 }
 
 }  // namespace
 
-void resetBarRow(BarRow &barRow, int32_t moduleWidth, bool paint) {
+void resetBarRow(BarRow &barRow, int32_t moduleDots, bool paint) {
     if (paint) {
         // Clear only what the last painted symbol reached.
         int32_t used = (barRow.paintedDots + 7) / 8;
         if (used < 0 || used > static_cast<int32_t>(sizeof barRow.bits)) used = sizeof barRow.bits;
         std::memset(barRow.bits, 0, static_cast<size_t>(used));
     }
-    barRow.moduleWidth = moduleWidth;
+    barRow.moduleDots = moduleDots;
     barRow.position = 0;
     barRow.paint = paint;
 }
@@ -57,7 +57,7 @@ void finishBarRow(BarRow &barRow) {
 
 int32_t paintElements(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
-    const int32_t narrow = barRow.moduleWidth;
+    const int32_t narrow = barRow.moduleDots;
     const int32_t wide = wideWidth(narrow);
     // Bars gathered into one word and written when it is full; the far end
     // of the row goes dot by dot.
@@ -89,7 +89,7 @@ int32_t paintElements(BarRow &barRow, uint16_t pattern, int n) {
 int32_t paintModules(BarRow &barRow, uint16_t pattern, int n) {
     if (n > 16) n = 16;
     if (n < 1) return barRow.position;
-    const int32_t w = barRow.moduleWidth;
+    const int32_t w = barRow.moduleDots;
     const int32_t start = barRow.position;
     const int32_t dots = n * w;
     // Eight modules at a time, each as w dots from the table, written a
@@ -112,7 +112,7 @@ int32_t paintModules(BarRow &barRow, uint16_t pattern, int n) {
 
 int32_t appendDigitPair(BarRow &barRow, uint8_t first, uint8_t second) {
     if (!barRow.paint) {
-        const int32_t narrow = barRow.moduleWidth;
+        const int32_t narrow = barRow.moduleDots;
         const int32_t wides = countBits((first >> 3) & 0x1Fu) + countBits((second >> 3) & 0x1Fu);
         barRow.position += 10 * narrow + wides * (wideWidth(narrow) - narrow);
         return barRow.position;

@@ -12,7 +12,7 @@ namespace barsize::linear {
 constexpr int32_t kBarRowMaxDots = 65536;
 
 struct BarRow {
-    int32_t moduleWidth;               // narrow element / module width in dots
+    int32_t moduleDots;               // narrow element / module width in dots
     int32_t position;                  // dots appended so far
     bool paint;                        // paint the bars, or only count the dots
     int32_t paintedDots;               // extent of the last painted symbol
@@ -33,13 +33,13 @@ struct LinearWorkspace {
 
 // Starts the row for a new symbol, painting or only counting; a painting row
 // is cleared first. The dispatcher does it before every encoder.
-void resetBarRow(BarRow &barRow, int32_t moduleWidth, bool paint);
+void resetBarRow(BarRow &barRow, int32_t moduleDots, bool paint);
 
 // Records how far a painting row reached, for the next reset to clear.
 void finishBarRow(BarRow &barRow);
 
 // Wide element: 2.5 modules rounded half up.
-inline int32_t wideWidth(int32_t moduleWidth) { return (5 * moduleWidth + 1) / 2; }
+inline int32_t wideWidth(int32_t moduleDots) { return (5 * moduleDots + 1) / 2; }
 
 // The painting halves of appendElements and appendModules.
 int32_t paintElements(BarRow &barRow, uint16_t pattern, int n);
@@ -59,7 +59,7 @@ inline int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
     if (barRow.paint) return paintElements(barRow, pattern, n);
     if (n > 16) n = 16;
     if (n < 1) return barRow.position;
-    const int32_t narrow = barRow.moduleWidth;
+    const int32_t narrow = barRow.moduleDots;
     const int32_t wides = countBits(static_cast<uint32_t>(pattern) >> (16 - n));
     barRow.position += n * narrow + wides * (wideWidth(narrow) - narrow);
     return barRow.position;
@@ -70,7 +70,7 @@ inline int32_t appendElements(BarRow &barRow, uint16_t pattern, int n) {
 inline int32_t appendModules(BarRow &barRow, uint16_t pattern, int n) {
     if (barRow.paint) return paintModules(barRow, pattern, n);
     if (n > 16) n = 16;
-    if (n >= 1) barRow.position += n * barRow.moduleWidth;
+    if (n >= 1) barRow.position += n * barRow.moduleDots;
     return barRow.position;
 }
 

@@ -16,18 +16,19 @@ bool isStartStop(uint8_t byte) { return byte >= 'A' && byte <= 'D'; }
 
 }  // namespace
 
-int32_t measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                       int32_t charWidth, int32_t measure) {
-    if (length < 1) return statusNumber(Status::LengthCodabar);  // the dispatcher's job
+Status measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                       int32_t charWidth, int32_t measure, int32_t &width) {
+    if (length < 1) return Status::LengthCodabar;  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i)
-        if (codabarIndex(data[i]) < 0) return statusNumber(Status::DataCodabar);
+        if (codabarIndex(data[i]) < 0) return Status::DataCodabar;
     if (!isStartStop(data[0]) || !isStartStop(data[length - 1]))
-        return statusNumber(Status::CodabarStartStop);
+        return Status::CodabarStartStop;
     for (int32_t i = 0; i < length; ++i) {
         // Seven elements, then a narrow gap (a zero bit) unless it is the last.
         appendElements(barRow, kCodabarPatterns[codabarIndex(data[i])], i + 1 < length ? 8 : 7);
     }
-    return finishLinear(barRow, length, 0, 0, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, length, 0, 0, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

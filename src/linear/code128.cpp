@@ -3,6 +3,8 @@
 // characters, SHIFT and code-set changes.
 #include "linear/code128.h"
 
+#include <cstring>
+
 #include "linear/bar_row.h"
 #include "linear/code128_sets.h"
 #include "linear/hri.h"
@@ -13,92 +15,125 @@ namespace barsize::linear {
 
 namespace {
 
-int32_t fail(Code128Values &out, int32_t status, int32_t at, bool inEscape, Code128Set set) {
+Status failCode128(Code128Values &out, Status status, int32_t at, bool inEscape, Code128Set set,
+            int32_t count = 0, int32_t cells = 0) {
+    out.count = count;
+    out.hriCells = cells;
     out.failedAt = at;
     out.failedInEscape = inEscape;
     out.failedSet = set;
     return status;
 }
 
-}  // namespace
+// Bytes from i on that are set C values (below 100), eight at a time while
+// they last: a byte is 100 or more when it or it plus 28 has the top bit set
+// (no byte below 128 carries into the next).
+int32_t setCRunEnd(const uint8_t *data, int32_t i, int32_t length) {
+    constexpr uint64_t kAdd = 0x1C1C1C1C1C1C1C1Cull;
+    constexpr uint64_t kTop = 0x8080808080808080ull;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if (((word | (word + kAdd)) & kTop) != 0) break;
+    }
+    while (i < length && data[i] < 100) ++i;
+    return i;
+}
 
-int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
+// The translation; with kValues false it keeps only the number of values
+// and the HRI cells (what a width needs), refusing the same data.
+template <bool kValues>
+Status translateCode128(const uint8_t *data, int32_t length, Code128Values &out) {
     out.count = 0;
     out.hriCells = 0;
     out.failedAt = -1;
     out.failedInEscape = false;
-    out.failedSet = kCode128SetA;
+    out.failedSet = Code128SetA;
     if (length < 2 || length > 255)
-        return statusNumber(Status::LengthCode128);  // the dispatcher's job
+        return Status::LengthCode128;  // the dispatcher's job
     if (data[0] != kCode128Escape || data[1] < 'A' || data[1] > 'C')
-        return fail(out, statusNumber(Status::Code128Syntax), data[0] != kCode128Escape ? 0 : 1,
-                    false, kCode128SetA);
+        return failCode128(out, Status::Code128Syntax, data[0] != kCode128Escape ? 0 : 1, false,
+                    Code128SetA);
     Code128Set current = static_cast<Code128Set>(data[1] - 'A');
     Code128Set inEffect = current;
-    bool escapePending = false;
     // Counts kept in locals (the byte stores into values could alias them)
     // and written back on every way out.
     uint8_t *values = out.values;
     int32_t count = 0;
     int32_t cells = 0;
     values[count++] = static_cast<uint8_t>(kCode128StartA + current);
-    // The check sum as the values come: the start weighs 1, value k weighs k.
-    int sum = values[0];
-    const auto failAt = [&](Status status, int32_t at, bool inEscape) {
-        out.count = count;
-        out.hriCells = cells;
-        return fail(out, statusNumber(status), at, inEscape, inEffect);
-    };
-
-    for (int32_t i = 2; i < length; ++i) {
-        const uint8_t byte = data[i];
-        if (byte > 127) return failAt(Status::DataCode128, i, escapePending);
-        if (escapePending) {
-            escapePending = false;
-            const Code128EscapeRow *row = code128EscapeRow(byte);
-            if (row == nullptr || row->value[inEffect] < 0)
-                return failAt(Status::Code128Syntax, i, true);
-            sum += count * row->value[inEffect];
-            values[count++] = static_cast<uint8_t>(row->value[inEffect]);
-            cells += applyCode128Escape(row->kind, current, inEffect);
-            continue;
+    int32_t i = 2;
+    while (i < length) {
+        if (inEffect == Code128SetC) {
+            // A run of set C values (digit pairs), found a word at a time: a
+            // set C value is its byte.
+            const int32_t end = setCRunEnd(data, i, length);
+            if (end > i) {
+                if (kValues) std::memcpy(values + count, data + i, static_cast<size_t>(end - i));
+                count += end - i;
+                cells += 2 * (end - i);
+                inEffect = current;
+                i = end;
+            }
+            if (i == length) break;
         }
+        const uint8_t byte = data[i];
+        if (byte > 127) return failCode128(out, Status::DataCode128, i, false, inEffect, count, cells);
         if (byte == kCode128Escape) {
-            escapePending = true;
+            if (++i == length) break;  // an escape still pending at the end is dropped
+            const uint8_t next = data[i];
+            if (next > 127) return failCode128(out, Status::DataCode128, i, true, inEffect, count, cells);
+            const Code128EscapeRow *row = code128EscapeRow(next);
+            if (row == nullptr || row->value[inEffect] < 0)
+                return failCode128(out, Status::Code128Syntax, i, true, inEffect, count, cells);
+            if (kValues) values[count] = static_cast<uint8_t>(row->value[inEffect]);
+            ++count;
+            cells += applyCode128Escape(row->kind, current, inEffect);
+            ++i;
             continue;
         }
         const int value = kCode128Values.value[inEffect][byte];
-        if (value < 0) return failAt(Status::Code128Syntax, i, false);
-        sum += count * value;
-        values[count++] = static_cast<uint8_t>(value);
-        cells += inEffect == kCode128SetC ? 2 : 1;
+        if (value < 0) return failCode128(out, Status::Code128Syntax, i, false, inEffect, count, cells);
+        if (kValues) values[count] = static_cast<uint8_t>(value);
+        ++count;
+        cells += inEffect == Code128SetC ? 2 : 1;
         inEffect = current;
+        ++i;
     }
-    // An escape still pending at the end is dropped.
 
-    values[count++] = static_cast<uint8_t>(sum % 103);
-    out.count = count;
+    if (kValues) {
+        // The check: the start weighs 1, value k weighs k.
+        int sum = values[0];
+        for (int32_t k = 1; k < count; ++k) sum += k * values[k];
+        values[count] = static_cast<uint8_t>(sum % 103);
+    }
+    out.count = count + 1;
     out.hriCells = cells;
-    return 0;
+    return Status::Ok;
 }
 
-int32_t measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                       int32_t charWidth, int32_t measure) {
-    if (!barRow.paint) {
-        int32_t count = 0;
-        int32_t cells = 0;
-        const int32_t status = code128Count(data, length, count, cells);
-        if (status != 0) return status;
-        barRow.position += (11 * count + kCode128StopModules) * barRow.moduleWidth;
-        return finishLinear(barRow, cells, 11, 13, hriPosition, charWidth, measure);
-    }
+}  // namespace
+
+Status code128Values(const uint8_t *data, int32_t length, Code128Values &out) {
+    return translateCode128<true>(data, length, out);
+}
+
+Status measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                      int32_t charWidth, int32_t measure, int32_t &width) {
+    // The width needs the number of values, not the values.
     Code128Values symbol;
-    const int32_t status = code128Values(data, length, symbol);
-    if (status != 0) return status;
-    for (int k = 0; k < symbol.count; ++k)
-        appendModules(barRow, kCode128Patterns[symbol.values[k]], 11);
-    appendModules(barRow, kCode128Patterns[kCode128Stop], kCode128StopModules);
-    return finishLinear(barRow, symbol.hriCells, 11, 13, hriPosition, charWidth, measure);
+    const Status status = barRow.paint ? translateCode128<true>(data, length, symbol)
+                                       : translateCode128<false>(data, length, symbol);
+    if (status != Status::Ok) return status;
+    if (!barRow.paint) {
+        barRow.position += (11 * symbol.count + kCode128StopModules) * barRow.moduleDots;
+    } else {
+        for (int k = 0; k < symbol.count; ++k)
+            appendModules(barRow, kCode128Patterns[symbol.values[k]], 11);
+        appendModules(barRow, kCode128Patterns[kCode128Stop], kCode128StopModules);
+    }
+    width = finishLinear(barRow, symbol.hriCells, 11, 13, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

@@ -1,8 +1,10 @@
-// Code 128 code values of a datum, for the encoder and its tests.
+// Code 128 code values of a datum: the one translation the width and the
+// bars both come from.
 #pragma once
 
 #include <cstdint>
 
+#include "common/status.h"
 #include "linear/code128_sets.h"
 
 namespace barsize::linear {
@@ -23,12 +25,9 @@ struct Code128Values {
 };
 
 // Translates the data (start selector, characters, escapes) into code values
-// with the check character; 0, or -29 for a byte above 127, or -39 for a bad
-// start selector, escape or character.
-int32_t code128Values(const uint8_t *data, int32_t length, Code128Values &out);
-
-// The same status, with only the number of values (start and check included)
-// and the HRI cells: what a width needs.
-int32_t code128Count(const uint8_t *data, int32_t length, int32_t &count, int32_t &hriCells);
+// with the check character: Ok, DataCode128 for a byte above 127, or
+// Code128Syntax for a bad start selector, escape or character. The width
+// path runs the same translation keeping only the counts.
+Status code128Values(const uint8_t *data, int32_t length, Code128Values &out);
 
 }  // namespace barsize::linear

@@ -5,19 +5,19 @@
 
 namespace barsize::linear {
 
-enum Code128Set : uint8_t { kCode128SetA = 0, kCode128SetB = 1, kCode128SetC = 2 };
+enum Code128Set : uint8_t { Code128SetA = 0, Code128SetB = 1, Code128SetC = 2 };
 
 constexpr int kCode128StartA = 103;  // Start B and C follow: 104, 105
 constexpr uint8_t kCode128Escape = '{';
 
 // What an escape does besides appending its code value.
 enum Code128EscapeKind : uint8_t {
-    kEscapeFunction,  // FNC1 to FNC4
-    kEscapeShift,     // the next character from the other of sets A and B
-    kEscapeSwitchA,
-    kEscapeSwitchB,
-    kEscapeSwitchC,
-    kEscapeBrace,  // the character '{' itself
+    EscapeFunction,  // FNC1 to FNC4
+    EscapeShift,     // the next character from the other of sets A and B
+    EscapeSwitchA,
+    EscapeSwitchB,
+    EscapeSwitchC,
+    EscapeBrace,  // the character '{' itself
 };
 
 struct Code128EscapeRow {
@@ -27,15 +27,15 @@ struct Code128EscapeRow {
 };
 
 constexpr Code128EscapeRow kCode128Escapes[] = {
-    {'1', {102, 102, 102}, kEscapeFunction},  // FNC1
-    {'2', {97, 97, -1}, kEscapeFunction},     // FNC2
-    {'3', {96, 96, -1}, kEscapeFunction},     // FNC3
-    {'4', {101, 100, -1}, kEscapeFunction},   // FNC4
-    {'S', {98, 98, -1}, kEscapeShift},        // SHIFT
-    {'A', {-1, 101, 101}, kEscapeSwitchA},    // CODE A
-    {'B', {100, -1, 100}, kEscapeSwitchB},    // CODE B
-    {'C', {99, 99, -1}, kEscapeSwitchC},      // CODE C
-    {'{', {-1, 91, -1}, kEscapeBrace},        // '{'
+    {'1', {102, 102, 102}, EscapeFunction},  // FNC1
+    {'2', {97, 97, -1}, EscapeFunction},     // FNC2
+    {'3', {96, 96, -1}, EscapeFunction},     // FNC3
+    {'4', {101, 100, -1}, EscapeFunction},   // FNC4
+    {'S', {98, 98, -1}, EscapeShift},        // SHIFT
+    {'A', {-1, 101, 101}, EscapeSwitchA},    // CODE A
+    {'B', {100, -1, 100}, EscapeSwitchB},    // CODE B
+    {'C', {99, 99, -1}, EscapeSwitchC},      // CODE C
+    {'{', {-1, 91, -1}, EscapeBrace},        // '{'
 };
 
 // Moves the sets on after an escape: a code-set change makes the new set both
@@ -44,14 +44,14 @@ constexpr Code128EscapeRow kCode128Escapes[] = {
 // Returns the HRI cells the escape prints ('{' itself prints one).
 inline int applyCode128Escape(Code128EscapeKind kind, Code128Set &current, Code128Set &inEffect) {
     switch (kind) {
-        case kEscapeSwitchA: current = inEffect = kCode128SetA; return 0;
-        case kEscapeSwitchB: current = inEffect = kCode128SetB; return 0;
-        case kEscapeSwitchC: current = inEffect = kCode128SetC; return 0;
-        case kEscapeShift:
-            inEffect = inEffect == kCode128SetA ? kCode128SetB : kCode128SetA;
+        case EscapeSwitchA: current = inEffect = Code128SetA; return 0;
+        case EscapeSwitchB: current = inEffect = Code128SetB; return 0;
+        case EscapeSwitchC: current = inEffect = Code128SetC; return 0;
+        case EscapeShift:
+            inEffect = inEffect == Code128SetA ? Code128SetB : Code128SetA;
             return 0;
-        case kEscapeBrace: inEffect = current; return 1;
-        case kEscapeFunction: inEffect = current; return 0;
+        case EscapeBrace: inEffect = current; return 1;
+        case EscapeFunction: inEffect = current; return 0;
     }
     return 0;
 }
@@ -63,15 +63,15 @@ const Code128EscapeRow *code128EscapeRow(uint8_t byte);
 // encode it. Set C takes the byte as a binary number 0 to 99.
 constexpr int code128CharacterValue(Code128Set set, uint8_t byte) {
     switch (set) {
-        case kCode128SetA:
+        case Code128SetA:
             if (byte < 32) return byte + 64;
             if (byte < 96) return byte - 32;
             return -1;
-        case kCode128SetB:
+        case Code128SetB:
             if (byte >= 32 && byte <= 126) return byte - 32;
             if (byte == 127) return 95;
             return -1;
-        case kCode128SetC: return byte < 100 ? byte : -1;
+        case Code128SetC: return byte < 100 ? byte : -1;
     }
     return -1;
 }

@@ -14,14 +14,14 @@ int code93CheckValue(const uint8_t *values, int count, int maxWeight) {
     return sum % 47;
 }
 
-int code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxValues],
-                 int32_t &hriCells) {
-    int count = 0;
+Status code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxValues],
+                    int &count, int32_t &hriCells) {
+    count = 0;
     hriCells = 0;
     if (length < 1 || length > 255)
-        return statusNumber(Status::LengthCode93);  // the dispatcher's job
+        return Status::LengthCode93;  // the dispatcher's job
     for (int32_t i = 0; i < length; ++i) {
-        if (data[i] > 127) return statusNumber(Status::DataCode93);
+        if (data[i] > 127) return Status::DataCode93;
         const Code93Ascii &entry = kCode93FullAscii[data[i]];
         for (int v = 0; v < entry.count; ++v) values[count++] = entry.values[v];
         hriCells += data[i] < 32 || data[i] == 127 ? 2 : 1;
@@ -30,20 +30,22 @@ int code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93MaxV
     ++count;
     values[count] = static_cast<uint8_t>(code93CheckValue(values, count, 15));
     ++count;
-    return count;
+    return Status::Ok;
 }
 
-int32_t measureCode93(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                      int32_t charWidth, int32_t measure) {
+Status measureCode93(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                      int32_t charWidth, int32_t measure, int32_t &width) {
     // A 255-byte datum can expand to 510 code values, 512 with the checks.
     uint8_t values[kCode93MaxValues];
     int32_t hriCells = 0;
-    const int count = code93Values(data, length, values, hriCells);
-    if (count < 0) return count;
+    int count = 0;
+    const Status status = code93Values(data, length, values, count, hriCells);
+    if (status != Status::Ok) return status;
     appendModules(barRow, kCode93Start, 9);
     for (int k = 0; k < count; ++k) appendModules(barRow, kCode93Patterns[values[k]], 9);
     appendModules(barRow, kCode93Stop, 10);
-    return finishLinear(barRow, hriCells + 2, 0, 0, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, hriCells + 2, 0, 0, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

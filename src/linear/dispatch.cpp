@@ -1,5 +1,6 @@
 // The linear dispatcher: argument checks in a fixed order, then the
 // symbology's encoder.
+#include "common/limits.h"
 #include "linear/dispatch.h"
 #include "linear/linear.h"
 
@@ -7,14 +8,12 @@ namespace barsize::linear {
 
 namespace {
 
-using Encoder = int32_t (*)(BarRow &, const uint8_t *, int32_t, int32_t, int32_t, int32_t);
+using Encoder = Status (*)(BarRow &, const uint8_t *, int32_t, int32_t, int32_t, int32_t,
+                          int32_t &);
 
 constexpr Encoder kEncoders[kLinearSymbologies] = {measureUpcA,    measureUpcE,   measureEan13,
                                                    measureEan8,    measureCode39, measureItf,
                                                    measureCodabar, measureCode93, measureCode128};
-
-// HRI character width codes 0, 1, 2 in dots.
-constexpr int32_t kHriCharWidths[3] = {12, 9, 8};
 
 }  // namespace
 
@@ -38,7 +37,7 @@ Status runLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
     if (w < 2 || w > 6) return Status::ModuleWidth;
     if (static_cast<uint32_t>(hriPosition) > 3) return Status::HriPosition;
     uint32_t charWidth = static_cast<uint32_t>(params.hriCharWidth);
-    if (charWidth <= 2) charWidth = static_cast<uint32_t>(kHriCharWidths[charWidth]);
+    if (charWidth <= 2) charWidth = static_cast<uint32_t>(kHriCellDots[charWidth]);
     else if (charWidth < 6 || charWidth > 32) return Status::HriCharWidth;
     if (static_cast<uint32_t>(measure) > 2) return Status::Measure;
     if (hriPosition == 0 && measure == 2) {
@@ -48,10 +47,11 @@ Status runLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
     const Status lengthStatus = checkDataLength(static_cast<uint32_t>(symbology), data.length);
     if (lengthStatus != Status::Ok) return lengthStatus;
     resetBarRow(ws.barRow, params.moduleWidth, paint);
-    const int32_t result = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
-                                                static_cast<int32_t>(charWidth), measure);
+    int32_t result = 0;
+    const Status status = kEncoders[symbology](ws.barRow, data.bytes, data.length, hriPosition,
+                                               static_cast<int32_t>(charWidth), measure, result);
     finishBarRow(ws.barRow);
-    if (result < 0) return static_cast<Status>(result);
+    if (status != Status::Ok) return status;
     width = result;
     if (paint) {
         ws.result.bars = ws.barRow.bits;

@@ -13,7 +13,7 @@ namespace barsize::linear {
 // `rightModules` modules is cut into equal cells, each character starts at
 // the middle of its cell and is `charWidth` dots wide.
 int32_t hriExtent(int32_t cells, int32_t leftModules, int32_t rightModules, int32_t charWidth,
-                  int32_t moduleWidth, int32_t barWidth);
+                  int32_t moduleDots, int32_t barWidth);
 
 // The common result of every linear encoder, once its stop pattern is in the
 // bar row: measure 0 the larger of bars and text, 1 bars, 2 text.

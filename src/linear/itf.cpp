@@ -7,15 +7,16 @@
 
 namespace barsize::linear {
 
-int32_t measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                   int32_t charWidth, int32_t measure) {
+Status measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                   int32_t charWidth, int32_t measure, int32_t &width) {
     for (int32_t i = 0; i < length; ++i)
-        if (data[i] < '0' || data[i] > '9') return statusNumber(Status::DataItf);
+        if (data[i] < '0' || data[i] > '9') return Status::DataItf;
     appendElements(barRow, kItfStart, 4);
     for (int32_t i = 0; i + 1 < length; i += 2)
         appendDigitPair(barRow, kItfPatterns[data[i] - '0'], kItfPatterns[data[i + 1] - '0']);
     appendElements(barRow, kItfStop, 3);
-    return finishLinear(barRow, length, 4, 4, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, length, 4, 4, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

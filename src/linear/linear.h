@@ -21,23 +21,23 @@ Status drawLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws
 
 // The encoders: each appends its whole symbol to the bar row and returns
 // finishLinear's result, or its data status. charWidth is in dots.
-int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure);
-int32_t measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure);
-int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                     int32_t charWidth, int32_t measure);
-int32_t measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure);
-int32_t measureCode39(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                      int32_t charWidth, int32_t measure);
-int32_t measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                   int32_t charWidth, int32_t measure);
-int32_t measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                       int32_t charWidth, int32_t measure);
-int32_t measureCode93(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                      int32_t charWidth, int32_t measure);
-int32_t measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                       int32_t charWidth, int32_t measure);
+Status measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width);
+Status measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width);
+Status measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                     int32_t charWidth, int32_t measure, int32_t &width);
+Status measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width);
+Status measureCode39(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                      int32_t charWidth, int32_t measure, int32_t &width);
+Status measureItf(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                   int32_t charWidth, int32_t measure, int32_t &width);
+Status measureCodabar(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                       int32_t charWidth, int32_t measure, int32_t &width);
+Status measureCode93(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                      int32_t charWidth, int32_t measure, int32_t &width);
+Status measureCode128(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                       int32_t charWidth, int32_t measure, int32_t &width);
 
 }  // namespace barsize::linear

@@ -42,7 +42,7 @@ void appendDigit(BarRow &barRow, const uint8_t *set, uint8_t digit) {
 // A counting row takes their 42 modules at once.
 void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
     if (!barRow.paint) {
-        barRow.position += 42 * barRow.moduleWidth;
+        barRow.position += 42 * barRow.moduleDots;
         return;
     }
     for (int i = 0; i < 6; ++i)
@@ -52,7 +52,7 @@ void appendLeftHalf(BarRow &barRow, const uint8_t *digits, uint8_t parity) {
 // Right-hand digits from set C. A counting row takes their modules at once.
 void appendRightHalf(BarRow &barRow, const uint8_t *digits, int32_t count) {
     if (!barRow.paint) {
-        barRow.position += 7 * count * barRow.moduleWidth;
+        barRow.position += 7 * count * barRow.moduleDots;
         return;
     }
     for (int32_t i = 0; i < count; ++i) appendDigit(barRow, kEanSetC, digits[i]);
@@ -60,52 +60,56 @@ void appendRightHalf(BarRow &barRow, const uint8_t *digits, int32_t count) {
 
 }  // namespace
 
-int32_t measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure) {
+Status measureUpcA(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width) {
     uint8_t digits[12];
-    if (!readDigits(barRow, data, length, 12, digits)) return statusNumber(Status::DataUpcA);
+    if (!readDigits(barRow, data, length, 12, digits)) return Status::DataUpcA;
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits, 0);
     appendModules8(barRow, kEanCentreGuard, 5);
     appendRightHalf(barRow, digits + 6, 6);
     appendModules8(barRow, kEanNormalGuard, 3);
-    return finishLinear(barRow, 13, 3, 3, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, 13, 3, 3, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
-int32_t measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure) {
+Status measureUpcE(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width) {
     uint8_t digits[12];
-    if (!readDigits(barRow, data, length, 12, digits)) return statusNumber(Status::DataUpcE);
+    if (!readDigits(barRow, data, length, 12, digits)) return Status::DataUpcE;
     uint8_t upcE[6];
-    if (!suppressZeros(digits, upcE)) return statusNumber(Status::UpcESuppression);
+    if (!suppressZeros(digits, upcE)) return Status::UpcESuppression;
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, upcE, kUpcEParity[digits[11]]);
     appendModules8(barRow, kUpcEEndGuard, 6);
-    return finishLinear(barRow, 6, 3, 6, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, 6, 3, 6, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
-int32_t measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                     int32_t charWidth, int32_t measure) {
+Status measureEan13(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                     int32_t charWidth, int32_t measure, int32_t &width) {
     uint8_t digits[13];
-    if (!readDigits(barRow, data, length, 13, digits)) return statusNumber(Status::DataEan13);
+    if (!readDigits(barRow, data, length, 13, digits)) return Status::DataEan13;
     appendModules8(barRow, kEanNormalGuard, 3);
     appendLeftHalf(barRow, digits + 1, kEan13Parity[digits[0]]);
     appendModules8(barRow, kEanCentreGuard, 5);
     appendRightHalf(barRow, digits + 7, 6);
     appendModules8(barRow, kEanNormalGuard, 3);
-    return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
-int32_t measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
-                    int32_t charWidth, int32_t measure) {
+Status measureEan8(BarRow &barRow, const uint8_t *data, int32_t length, int32_t hriPosition,
+                    int32_t charWidth, int32_t measure, int32_t &width) {
     uint8_t digits[8];
-    if (!readDigits(barRow, data, length, 8, digits)) return statusNumber(Status::DataEan8);
+    if (!readDigits(barRow, data, length, 8, digits)) return Status::DataEan8;
     appendModules8(barRow, kEanNormalGuard, 3);
     for (int i = 0; i < 4; ++i) appendDigit(barRow, kEanSetA, digits[i]);
     appendModules8(barRow, kEanCentreGuard, 5);
     appendRightHalf(barRow, digits + 4, 4);
     appendModules8(barRow, kEanNormalGuard, 3);
-    return finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
+    width = finishLinear(barRow, 14, 3, 6, hriPosition, charWidth, measure);
+    return Status::Ok;
 }
 
 }  // namespace barsize::linear

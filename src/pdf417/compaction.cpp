@@ -3,6 +3,7 @@
 // the printed size.
 #include "pdf417/compaction.h"
 
+#include "common/limits.h"
 #include "pdf417/text_submodes.h"
 
 namespace barsize::pdf417 {
@@ -90,8 +91,8 @@ bool tryNumeric(DataReader &r, int32_t remaining, Mode mode, Run &run) {
     r.lookaheadPosition = at;
     const uint32_t n = at - first;
     int32_t threshold;
-    if (n < limit && isText(byteAt(r, at))) threshold = 13;
-    else threshold = mode == Mode::Text ? 7 : 0;
+    if (n < limit && isText(byteAt(r, at))) threshold = kNumericBeforeTextDigits;
+    else threshold = mode == Mode::Text ? kNumericAfterTextDigits : 0;
     if (n <= static_cast<uint32_t>(threshold)) return false;
     run = {RunKind::Numeric, n};
     return true;
@@ -119,7 +120,7 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
         ++at;
         digits = (cls & kClassDigit) != 0 ? digits + 1 : 0;
         // The character that fills the run ends it whatever it is.
-        if (digits > 13 && at - first < maxChars) {
+        if (digits >= kTextRunDigitCut && at - first < maxChars) {
             digitRunCut = true;
             break;
         }
@@ -127,9 +128,10 @@ bool tryText(DataReader &r, int32_t remaining, Run &run) {
     uint32_t g = at - first;
     if (endedByByte) ++at;
     r.lookaheadPosition = at;
-    if (digitRunCut) g -= 14;
+    if (digitRunCut) g -= kTextRunDigitCut;
     if (static_cast<int32_t>(g) <= 0) return false;
-    const uint32_t least = maxChars < 5 ? maxChars : 5;
+    const uint32_t textRunBytes = static_cast<uint32_t>(kTextRunBytes);
+    const uint32_t least = maxChars < textRunBytes ? maxChars : textRunBytes;
     const bool reachedEnd = at >= r.length;
     if (g >= least || reachedEnd || digitRunCut) {
         run = {RunKind::Text, g};
@@ -152,13 +154,13 @@ Run chooseByteRun(DataReader &r, int32_t remaining) {
         const uint8_t cls = kTextClass[r.data[at++]];
         textBytes = (cls & kClassText) != 0 ? textBytes + 1 : 0;
         // The byte that fills the run ends it whatever it is.
-        if (textBytes == 5 && at - first < maxBytes) {
+        if (textBytes == static_cast<uint32_t>(kTextRunBytes) && at - first < maxBytes) {
             textCut = true;
             break;
         }
     }
     r.lookaheadPosition = at;
-    const uint32_t k = at - first - (textCut ? 5 : 0);
+    const uint32_t k = at - first - (textCut ? static_cast<uint32_t>(kTextRunBytes) : 0u);
     if (k == 0) return {RunKind::Stop, 0};
     return {RunKind::Byte, k};
 }
@@ -191,70 +193,70 @@ int textValues(const DataReader &r, uint32_t after, int c, TextSubmode &submode,
     int n = 0;
     TextSubmode table = submode;  // the table the character is written in
     switch (submode) {
-        case kUpper:
-        case kLower:
-            if (cls & (submode == kUpper ? kClassUpper : kClassLower)) {
+        case Upper:
+        case Lower:
+            if (cls & (submode == Upper ? kClassUpper : kClassLower)) {
                 // written as it is
-            } else if (submode == kUpper && (cls & kClassLower)) {
+            } else if (submode == Upper && (cls & kClassLower)) {
                 values[n++] = kLatchLower;
-                submode = table = kLower;
-            } else if (submode == kLower && (cls & kClassUpper)) {
+                submode = table = Lower;
+            } else if (submode == Lower && (cls & kClassUpper)) {
                 if (followedBy(r, after, 4, kClassUpper)) {
                     values[n++] = kLatchMixed;
                     values[n++] = kLatchUpperFromMixed;
-                    submode = kUpper;
+                    submode = Upper;
                 } else {
                     values[n++] = kShiftUpper;
                 }
-                table = kUpper;
+                table = Upper;
             } else if (cls & kClassPunctuation) {
                 if (followedBy(r, after, 3, kClassPunctuation)) {
                     values[n++] = kLatchMixed;
                     values[n++] = kLatchPunctuationFromMixed;
-                    submode = kPunctuation;
+                    submode = Punctuation;
                 } else {
                     values[n++] = kShiftPunctuation;
                 }
-                table = kPunctuation;
+                table = Punctuation;
             } else {
                 values[n++] = kLatchMixed;
-                submode = table = kMixed;
+                submode = table = Mixed;
             }
             break;
-        case kMixed:
+        case Mixed:
             if (cls & kClassMixed) {
                 // written as it is
             } else if (cls & kClassUpper) {
                 values[n++] = kLatchUpperFromMixed;
-                submode = table = kUpper;
+                submode = table = Upper;
             } else if (cls & kClassLower) {
                 values[n++] = kLatchLower;
-                submode = table = kLower;
+                submode = table = Lower;
             } else {
                 if (followedBy(r, after, 3, kClassPunctuation)) {
                     values[n++] = kLatchPunctuationFromMixed;
-                    submode = kPunctuation;
+                    submode = Punctuation;
                 } else {
                     values[n++] = kShiftPunctuation;
                 }
-                table = kPunctuation;
+                table = Punctuation;
             }
             break;
-        case kPunctuation:
+        case Punctuation:
             // Every way out of punctuation passes through upper.
             if (cls & kClassPunctuation) {
                 // written as it is
             } else if (cls & kClassUpper) {
                 values[n++] = kLatchUpperFromPunctuation;
-                submode = table = kUpper;
+                submode = table = Upper;
             } else if (cls & kClassMixed) {
                 values[n++] = kLatchUpperFromPunctuation;
                 values[n++] = kLatchMixed;
-                submode = table = kMixed;
+                submode = table = Mixed;
             } else {
                 values[n++] = kLatchUpperFromPunctuation;
                 values[n++] = kLatchLower;
-                submode = table = kLower;
+                submode = table = Lower;
             }
             break;
     }
@@ -266,7 +268,7 @@ int textValues(const DataReader &r, uint32_t after, int c, TextSubmode &submode,
 bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint32_t g) {
     if (state.mode != Mode::Text) {
         append(list, state, kTextLatch);
-        state.submode = kUpper;
+        state.submode = Upper;
         state.mode = Mode::Text;
     }
     const int32_t room = listLimit(list) - list.count;
@@ -331,7 +333,7 @@ bool encodeText(DataReader &r, CodewordList &list, CompactionState &state, uint3
     if (pending >= 0) {
         append(list, state, static_cast<uint32_t>(pending) * 30 + kPadValue);
         // In punctuation the pad value latches back to upper.
-        if (state.submode == kPunctuation) state.submode = kUpper;
+        if (state.submode == Punctuation) state.submode = Upper;
     }
     return complete;
 }
@@ -436,9 +438,9 @@ void startReader(DataReader &reader, const uint8_t *data, uint32_t length) {
 
 bool readerAtEnd(const DataReader &reader) { return reader.readPosition >= reader.length; }
 
-void compact(DataReader &reader, CodewordList &list, const Pdf417Settings &) {
+void compact(DataReader &reader, CodewordList &list) {
     // A symbol starts in text compaction, upper sub-mode.
-    CompactionState state = {Mode::Text, kUpper, false};
+    CompactionState state = {Mode::Text, Upper, false};
     while (!state.full) {
         const Run run = chooseRun(reader, list, state.mode);
         if (run.kind == RunKind::Stop) break;

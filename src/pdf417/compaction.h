@@ -21,6 +21,6 @@ bool readerAtEnd(const DataReader &reader);
 
 // Fills the list (count 1, dataCapacity set) with codewords from the reader,
 // until the input or the capacity is used up. The caller checks readerAtEnd.
-void compact(DataReader &reader, CodewordList &list, const Pdf417Settings &settings);
+void compact(DataReader &reader, CodewordList &list);
 
 }  // namespace barsize::pdf417

@@ -2,6 +2,7 @@
 // correction, draw, and report the symbol.
 #include <cstring>
 
+#include "common/limits.h"
 #include "pdf417/compaction.h"
 #include "pdf417/error_correction.h"
 #include "pdf417/layout.h"
@@ -9,13 +10,6 @@
 #include "pdf417/pdf417.h"
 
 namespace barsize::pdf417 {
-
-namespace {
-
-// Dots the reported width adds to the raster's.
-constexpr uint16_t kExtraWidth = 5;
-
-}  // namespace
 
 Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &ws,
                     SymbolResult &out) {
@@ -29,19 +23,19 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     if (status != Status::Ok) return status;
     DataReader reader;
     startReader(reader, ws.inputStore, dataLength);
-    compact(reader, ws.codewords, ws.settings);
+    compact(reader, ws.codewords);
     if (!readerAtEnd(reader)) return Status::Pdf417TooLong;
 
     status = buildMatrix(ws.settings, ws.codewords, ws.layout, ws.ecRegisters);
     if (status != Status::Ok) return status;
     const Pdf417Layout &layout = ws.layout;
-    const uint16_t moduleWidth = ws.settings.moduleWidth;
+    const uint16_t moduleDots = ws.settings.moduleDots;
     // The page holds every layout whole; a refusal would mean a lost raster.
-    if (!renderSymbol(layout, moduleWidth, ws.page)) return Status::Pdf417NoLayout;
+    if (!renderSymbol(layout, moduleDots, ws.page)) return Status::Pdf417NoLayout;
 
-    const uint32_t widthDots = symbolWidthDots(layout, moduleWidth);
-    const uint32_t heightDots = symbolHeightDots(layout, moduleWidth);
-    out.widthDots = static_cast<int16_t>(widthDots + kExtraWidth);
+    const uint32_t widthDots = symbolWidthDots(layout, moduleDots);
+    const uint32_t heightDots = symbolHeightDots(layout, moduleDots);
+    out.widthDots = static_cast<int16_t>(widthDots + kPdf417ExtraWidthDots);
     out.heightDots = static_cast<int16_t>(heightDots);
     out.rasterWidth = static_cast<uint16_t>(widthDots);
     out.rasterHeight = ws.page.lineCount;
@@ -51,19 +45,19 @@ Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &
     out.pixels = ws.page.lineStore;
     out.extraTopRows = 0;
     out.extraBottomRows = 0;
-    out.extraWidth = kExtraWidth;
+    out.extraWidth = static_cast<uint16_t>(kPdf417ExtraWidthDots);
 
-    Pdf417Summary &summary = ws.summary;
-    summary.rows = layout.symbolRows;
-    summary.dataColumns = layout.dataColumns;
-    summary.level = layout.level;
-    summary.symbolType = layout.symbolType;
-    summary.dataCodewords = layout.dataCount;
-    summary.padCodewords = layout.pads;
-    summary.ecCodewords = ecCodewordCount(layout.level);
-    summary.widthModules = symbolWidthModules(layout.symbolType, layout.dataColumns);
-    summary.moduleWidth = moduleWidth;
-    summary.rowHeightDots = static_cast<uint16_t>(heightDots / layout.symbolRows);
+    Pdf417Result &result = ws.result;
+    result.rows = layout.symbolRows;
+    result.dataColumns = layout.dataColumns;
+    result.level = layout.level;
+    result.symbolType = layout.symbolType;
+    result.dataCodewords = layout.dataCount;
+    result.padCodewords = layout.pads;
+    result.ecCodewords = ecCodewordCount(layout.level);
+    result.widthModules = symbolWidthModules(layout.symbolType, layout.dataColumns);
+    result.moduleDots = moduleDots;
+    result.rowHeightDots = static_cast<uint16_t>(heightDots / layout.symbolRows);
     return Status::Ok;
 }
 

@@ -114,12 +114,19 @@ void stepRegister(uint32_t *e, const int16_t *pairs, int groups, const uint32_t 
         _mm_store_si128(reinterpret_cast<__m128i *>(e + 4 * g - 4), lower);
     }
 #else
-    for (int j = 4 * groups - 1; j >= 0; --j) {
-        const int16_t *first = pairs + 16 * (j / 4) + 2 * (j % 4);
+    // A group of four entries a turn, from the top: each reads the group
+    // below, not yet overwritten, and its rows' two pairs.
+    const uint32_t t0 = t[0], t1 = t[1], t2 = t[2], t3 = t[3];
+    for (int g = groups - 1; g >= 0; --g) {
+        const int16_t *first = pairs + 16 * g;
         const int16_t *second = first + 8;
-        e[j] = e[j - 4] + static_cast<uint32_t>(first[0]) * t[0] +
-               static_cast<uint32_t>(first[1]) * t[1] + static_cast<uint32_t>(second[0]) * t[2] +
-               static_cast<uint32_t>(second[1]) * t[3];
+        uint32_t *group = e + 4 * g;
+        BARSIZE_UNROLLED
+        for (int l = 0; l < 4; ++l)
+            group[l] = group[l - 4] + static_cast<uint32_t>(first[2 * l]) * t0 +
+                       static_cast<uint32_t>(first[2 * l + 1]) * t1 +
+                       static_cast<uint32_t>(second[2 * l]) * t2 +
+                       static_cast<uint32_t>(second[2 * l + 1]) * t3;
     }
 #endif
 }

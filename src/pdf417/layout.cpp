@@ -72,7 +72,7 @@ uint16_t rowIndicator(const Pdf417Layout &layout, uint32_t j, bool right) {
 uint16_t symbolWidthModules(uint16_t symbolType, uint16_t dataColumns) {
     // Start 17, left indicator 17, data; right indicator 17 and stop 18, or a
     // one-module stop bar on a truncated symbol.
-    return static_cast<uint16_t>(17 * dataColumns + (symbolType == kTruncated ? 35 : 69));
+    return static_cast<uint16_t>(17 * dataColumns + (symbolType == Truncated ? 35 : 69));
 }
 
 Status fixCapacity(const Pdf417Settings &settings, CodewordList &list) {
@@ -109,7 +109,7 @@ Status chooseLayout(const Pdf417Settings &settings, CodewordList &list, Pdf417La
     layout.symbolRows = static_cast<uint16_t>(rows);
     layout.dataColumns = static_cast<uint16_t>(columns);
     layout.columnsWithIndicators =
-        static_cast<uint16_t>(columns + (settings.symbolType == kTruncated ? 1 : 2));
+        static_cast<uint16_t>(columns + (settings.symbolType == Truncated ? 1 : 2));
     layout.level = level;
     layout.pads = pads;
     layout.dataCount = dataCount;
@@ -127,7 +127,7 @@ Status buildMatrix(const Pdf417Settings &settings, CodewordList &list, Pdf417Lay
     for (uint16_t i = 0; i < layout.pads; ++i) list.items[count++] = kPad;
     list.items[0] = count;  // symbol length descriptor: itself, data and pads
     appendEcCodewords(registers, list.items, count, layout.level);
-    const bool standard = layout.symbolType != kTruncated;
+    const bool standard = layout.symbolType != Truncated;
     uint32_t next = 0;
     uint32_t m = 0;
     for (uint32_t j = 0; j < layout.symbolRows; ++j) {

@@ -8,10 +8,9 @@ namespace barsize::pdf417 {
 namespace {
 
 constexpr uint16_t kDefaultModule = 3;  // module width and row height when out of range
-constexpr uint16_t kMaxModule = 8;
 
 uint16_t moduleOrDefault(uint16_t value) {
-    return value == 0 || value > kMaxModule ? kDefaultModule : value;
+    return value == 0 || value > kMaxModuleDots ? kDefaultModule : value;
 }
 
 }  // namespace
@@ -21,7 +20,7 @@ void settingsFromParams(const Pdf417Params &params, Pdf417Settings &settings) {
     uint16_t rows = params.rows;
     if (rows < kMinRows) rows = 0;
     if (rows > kMaxRows) rows = kMaxRows;
-    const uint16_t moduleWidth = moduleOrDefault(params.moduleWidth);
+    const uint16_t moduleDots = moduleOrDefault(params.moduleWidth);
 
     settings = Pdf417Settings{};
     settings.automatic = columns == 0 || rows == 0;
@@ -30,13 +29,13 @@ void settingsFromParams(const Pdf417Params &params, Pdf417Settings &settings) {
         settings.columnLimit = kMaxDataColumns;
         settings.requestedRows = rows;
         settings.requestedColumns = columns;
-        settings.widthLimitModules = static_cast<uint16_t>(pageWidthDots() / moduleWidth);
+        settings.widthLimitModules = static_cast<uint16_t>(pageWidthDots() / moduleDots);
     } else {
         settings.rowLimit = rows;
         settings.columnLimit = columns;
     }
     settings.rowHeight = moduleOrDefault(params.rowHeight);
-    settings.moduleWidth = moduleWidth;
+    settings.moduleDots = moduleDots;
 
     // Low four bits of the mode 0: by level (the digits '0'..'8' work too);
     // otherwise by ratio in tens of percent.
@@ -54,7 +53,7 @@ void settingsFromParams(const Pdf417Params &params, Pdf417Settings &settings) {
         settings.raiseLevelToFill = true;
         settings.ecRatioPercent = static_cast<uint16_t>(tens * 10);
     }
-    settings.symbolType = params.options == 1 ? kTruncated : kStandard;
+    settings.symbolType = params.options == 1 ? Truncated : Standard;
 }
 
 }  // namespace barsize::pdf417

@@ -19,7 +19,7 @@ constexpr uint32_t kInputStoreBytes = 65536;
 static_assert(kInputStoreBytes >= kMaxDataLength, "the input store holds the longest data");
 
 // What a successful encodePdf417 built, for tools that describe it.
-struct Pdf417Summary {
+struct Pdf417Result {
     uint16_t rows;
     uint16_t dataColumns;
     uint16_t level;
@@ -28,7 +28,7 @@ struct Pdf417Summary {
     uint16_t padCodewords;
     uint16_t ecCodewords;
     uint16_t widthModules;
-    uint16_t moduleWidth;    // dots per module
+    uint16_t moduleDots;    // dots per module
     uint16_t rowHeightDots;  // raster lines per row
 };
 
@@ -42,11 +42,11 @@ struct Pdf417Workspace {
     Pdf417Layout layout;
     EcRegisters ecRegisters;
     RasterPage page;
-    Pdf417Summary summary;  // the result record, set on success
+    Pdf417Result result;  // the result record, set on success
 };
 
 // Encodes a PDF417 symbol: normalise, fix the capacity, compact, lay out
-// with error correction, draw. Ok with `out` and ws.summary set, or a
+// with error correction, draw. Ok with `out` and ws.result set, or a
 // Pdf417 status.
 Status encodePdf417(const Pdf417Params &params, ByteSpan data, Pdf417Workspace &ws,
                     SymbolResult &out);

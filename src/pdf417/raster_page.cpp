@@ -9,13 +9,6 @@ void clearRows(RasterPage &page) {
     page.writeOffset = 0;
 }
 
-bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
-    uint8_t *row = reserveRows(page, byteCount, 1);
-    if (row == nullptr) return false;
-    std::memcpy(row, bytes, byteCount);
-    return true;
-}
-
 uint8_t *reserveRows(RasterPage &page, uint16_t byteCount, uint32_t count) {
     const uint64_t bytes = static_cast<uint64_t>(byteCount) * count;
     if (bytes > kRasterPageBytes - page.writeOffset || count > 0xFFFFu - page.lineCount)

@@ -3,18 +3,18 @@
 
 #include <cstdint>
 
+#include "common/limits.h"
+
 namespace barsize::pdf417 {
 
 // Holds the largest raster any accepted layout draws: 90 rows of 10 data
 // columns (239 modules) at module width 8 and row height 8 is 239 bytes
 // times 5,760 lines.
 constexpr uint32_t kWidestPageModules = 17 * 10 + 69;  // 10 data columns, standard
-constexpr uint32_t kLargestModuleDots = 8;
 constexpr uint32_t kLargestRowHeight = 8;  // in module widths
 constexpr uint32_t kRasterPageBytes =
-    (kWidestPageModules * kLargestModuleDots / 8) * (90 * kLargestModuleDots * kLargestRowHeight);
+    (kWidestPageModules * uint32_t{kMaxModuleDots} / 8) * (90 * uint32_t{kMaxModuleDots} * kLargestRowHeight);
 static_assert(kRasterPageBytes == 1376640, "239 bytes times 5,760 lines");
-constexpr uint16_t kPageWidthDots = 640;
 
 struct RasterPage {
     uint16_t lineCount;    // rows appended since the last clear
@@ -26,13 +26,10 @@ struct RasterPage {
 // Starts a new raster; the store keeps its old bytes.
 void clearRows(RasterPage &page);
 
-// Appends one row. Returns false (nothing written) if the row does not fit.
-bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount);
-
 // Appends `count` rows of byteCount bytes for the caller to fill; where the
 // first goes, or null (nothing appended) if they do not fit.
 uint8_t *reserveRows(RasterPage &page, uint16_t byteCount, uint32_t count);
 
-inline uint16_t pageWidthDots() { return kPageWidthDots; }
+inline uint16_t pageWidthDots() { return static_cast<uint16_t>(kPageWidthDots); }
 
 }  // namespace barsize::pdf417

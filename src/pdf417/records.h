@@ -26,7 +26,7 @@ enum : uint16_t {
     kPad = 900
 };
 
-enum SymbolType : uint16_t { kStandard = 0, kTruncated = 1 };
+enum SymbolType : uint16_t { Standard = 0, Truncated = 1 };
 
 // The normalised request, read by compaction, error correction and layout.
 struct Pdf417Settings {
@@ -41,8 +41,8 @@ struct Pdf417Settings {
     bool raiseLevelToFill;       // ratio mode: raise the level while pads pay
     uint16_t ecLevel;            // 0..8
     uint16_t ecRatioPercent;     // 10..400
-    uint16_t symbolType;         // kStandard or kTruncated
-    uint16_t moduleWidth;        // dots per module
+    uint16_t symbolType;         // Standard or Truncated
+    uint16_t moduleDots;        // dots per module
 };
 
 struct CodewordList {

@@ -18,8 +18,8 @@ namespace {
 constexpr uint32_t kStartModules = 0x1FEA8;
 constexpr uint32_t kStopModules = 0x1FD14;
 
-uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleWidth) {
-    const uint32_t dots = static_cast<uint32_t>(moduleWidth) * layout.rowHeight;
+uint16_t rowHeightDotsOf(const Pdf417Layout &layout, uint16_t moduleDots) {
+    const uint32_t dots = static_cast<uint32_t>(moduleDots) * layout.rowHeight;
     return static_cast<uint16_t>(dots < 1 ? 1 : dots);
 }
 
@@ -120,34 +120,34 @@ void drawRow(uint8_t *line, const uint16_t *entries, uint16_t count, uint32_t cl
 
 using RowDrawer = void (*)(uint8_t *, const uint16_t *, uint16_t, uint32_t, bool);
 
-constexpr RowDrawer kRowDrawers[kMaxRasterModuleWidth + 1] = {nullptr,    drawRow<1>, drawRow<2>,
+constexpr RowDrawer kRowDrawers[kMaxModuleDots + 1] = {nullptr,    drawRow<1>, drawRow<2>,
                                                               drawRow<3>, drawRow<4>, drawRow<5>,
                                                               drawRow<6>, drawRow<7>, drawRow<8>};
 
 }  // namespace
 
-uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
+uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleDots) {
     return static_cast<uint32_t>(symbolWidthModules(layout.symbolType, layout.dataColumns)) *
-           moduleWidth;
+           moduleDots;
 }
 
-uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth) {
-    return static_cast<uint32_t>(rowHeightDotsOf(layout, moduleWidth)) * layout.symbolRows;
+uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleDots) {
+    return static_cast<uint32_t>(rowHeightDotsOf(layout, moduleDots)) * layout.symbolRows;
 }
 
-bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &page) {
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleDots, RasterPage &page) {
     clearRows(page);
-    if (moduleWidth < 1 || moduleWidth > kMaxRasterModuleWidth) return false;
+    if (moduleDots < 1 || moduleDots > kMaxModuleDots) return false;
     // A row writes exactly the symbol's width, so its line stays in its place.
-    const bool standard = layout.symbolType != kTruncated;
+    const bool standard = layout.symbolType != Truncated;
     const uint16_t count = layout.columnsWithIndicators;
     if (count != layout.dataColumns + (standard ? 2 : 1)) return false;
-    const uint32_t lineBytes = (symbolWidthDots(layout, moduleWidth) + 7) / 8;
-    const uint32_t rowLines = rowHeightDotsOf(layout, moduleWidth);
+    const uint32_t lineBytes = (symbolWidthDots(layout, moduleDots) + 7) / 8;
+    const uint32_t rowLines = rowHeightDotsOf(layout, moduleDots);
     uint8_t *block =
         reserveRows(page, static_cast<uint16_t>(lineBytes), rowLines * layout.symbolRows);
     if (block == nullptr) return false;
-    const RowDrawer draw = kRowDrawers[moduleWidth];
+    const RowDrawer draw = kRowDrawers[moduleDots];
     for (uint32_t row = 0; row < layout.symbolRows; ++row) {
         draw(block, layout.matrix + row * count, count, row % 3, standard);
         common::repeatLines(block, 1, rowLines, static_cast<int32_t>(lineBytes));

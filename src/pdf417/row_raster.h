@@ -8,15 +8,12 @@
 
 namespace barsize::pdf417 {
 
-// Module widths the raster draws, in dots.
-constexpr uint16_t kMaxRasterModuleWidth = 8;
-
-uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleWidth);
-uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleWidth);
+uint32_t symbolWidthDots(const Pdf417Layout &layout, uint16_t moduleDots);
+uint32_t symbolHeightDots(const Pdf417Layout &layout, uint16_t moduleDots);
 
 // Draws the whole symbol into `page`: each row once, then copied for its
 // other lines. False if the page cannot hold the raster, the module width is
-// outside 1..kMaxRasterModuleWidth or the row length does not match the type.
-bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleWidth, RasterPage &page);
+// outside 1..kMaxModuleDots or the row length does not match the type.
+bool renderSymbol(const Pdf417Layout &layout, uint16_t moduleDots, RasterPage &page);
 
 }  // namespace barsize::pdf417

@@ -5,7 +5,7 @@
 
 namespace barsize::pdf417 {
 
-enum TextSubmode : uint8_t { kUpper = 0, kLower = 1, kMixed = 2, kPunctuation = 3 };
+enum TextSubmode : uint8_t { Upper = 0, Lower = 1, Mixed = 2, Punctuation = 3 };
 
 // Class bits of a byte value.
 enum : uint8_t {

@@ -268,7 +268,7 @@ int joinShortRuns(const uint8_t *in, int count, const uint64_t *costs, int byteH
 }
 
 // One scan over the input with the count indicator widths of group into
-// ws.segmentList; returns the number of bytes left unread at the segment
+// `segments` (`segmentCount` of them); returns the number of bytes left unread at the segment
 // limit. widerAgree tells whether a scan with wider count indicators would
 // cut the same segments: it would when the data is one run, and when every
 // step was a sure joining into a byte segment and the last pair joined as
@@ -280,12 +280,11 @@ int joinShortRuns(const uint8_t *in, int count, const uint64_t *costs, int byteH
 // B joins A, or A leaves for the list. The end of the data (or of what the
 // segment limit lets the scan read) ends the last run like a change of
 // class, and A and B are then decided as a pair.
-int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
+int runPass(const uint8_t *in, int count, QrSegment *segments, uint16_t &segmentCount, int group,
+            bool &widerAgree) {
     const uint64_t *costs = kOffsets.of[group];
     const int byteHeader = bitsOf(costs, Byte, 0);
-    const uint8_t *in = ws.inputCopy;
-    const int count = ws.inputLength;
-    SegmentSink out{ws.segmentList, in, 0};
+    SegmentSink out{segments, in, 0};
     Pending a{}, b{};
     int held = 0;  // finished segments in the window, A then B
     bool weighed = false;
@@ -369,7 +368,7 @@ int runPass(QrWorkspace &ws, int group, bool &widerAgree) {
     }
     emit(out, a);
     if (held == 2) emit(out, b);
-    ws.segmentCount = static_cast<uint16_t>(out.count);
+    segmentCount = static_cast<uint16_t>(out.count);
     return count - position;
 }
 
@@ -379,14 +378,16 @@ QrMode classifyCharacter(const uint8_t *data, int position, int count) {
     return classAt(data, position, count);
 }
 
-void analyseData(QrWorkspace &ws) {
-    ws.versionIndex = 0;
+void analyseData(QrModel model, int level, const uint8_t *input, int length, QrSegment *segments,
+                 uint16_t &segmentCount, uint16_t &unreadBytes, int &versionIndex) {
+    versionIndex = 0;
     for (int pass = 1;; ++pass) {
-        const int estimate = ws.versionIndex;
+        const int estimate = versionIndex;
         bool widerAgree = false;
-        ws.unreadBytes = static_cast<uint16_t>(runPass(ws, countGroup(estimate), widerAgree));
-        const int v = selectVersion(ws, ws.segmentList, ws.segmentCount, ws.level);
-        ws.versionIndex = v;
+        unreadBytes = static_cast<uint16_t>(
+            runPass(input, length, segments, segmentCount, countGroup(estimate), widerAgree));
+        const int v = selectVersion(model, segments, segmentCount, level);
+        versionIndex = v;
         // Another scan would arrive at the same segments and version.
         if (widerAgree && countGroup(v) >= countGroup(estimate)) return;
         if (v < 9 || v == estimate || pass == 4) return;

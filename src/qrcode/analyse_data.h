@@ -37,9 +37,10 @@ constexpr int segmentBits(QrMode mode, int length, int group) {
     return 4 + kCountBits[mode][group] + segmentDataBits(mode, length);
 }
 
-// Cuts ws.inputCopy into ws.segmentList and sets versionIndex (-1
-// when no version holds the data) and unreadBytes (data past the segment
-// limit). Needs inputLength >= 1.
-void analyseData(QrWorkspace &ws);
+// Cuts the input (length >= 1) into `segments` (kMaxSegments; segmentCount
+// of them) for the model and level, and sets versionIndex (-1 when no
+// version holds the data) and unreadBytes (data past the segment limit).
+void analyseData(QrModel model, int level, const uint8_t *input, int length, QrSegment *segments,
+                 uint16_t &segmentCount, uint16_t &unreadBytes, int &versionIndex);
 
 }  // namespace barsize::qrcode

@@ -11,6 +11,27 @@ namespace barsize::qrcode {
 
 namespace {
 
+// The parts the placement reads (the matrix's model, version and size, the
+// level, the data stream) and writes (the dark plane, and its scratch: Model
+// 2's interleaved codewords and column pairs, Model 1's blocks).
+struct PlacementParts {
+    QrModel model;
+    int versionIndex;
+    int moduleCount;
+    int level;
+    QrPlane &darkPlane;
+    const QrPlane &dataAreaPlane;
+    const uint8_t *dataStream;
+    uint8_t *interleaved;
+    QrPairColumns &pairColumns;
+    QrBlock *model1Blocks;
+    uint16_t &model1BlockCount;
+};
+
+}  // namespace
+
+namespace {
+
 // In each row of a column pair the right module takes the first codeword
 // bit, the left the second. A column pair: where its modules are in the
 // data area's rows, and its column of two-bit rows in pairColumns.
@@ -113,7 +134,7 @@ constexpr uint8_t kPairStep[16] = {
 };
 
 // count rows from row on where either module may be a function module.
-void placeCheckedRows(QrWorkspace &ws, const ColumnPair &pair, bool small, int row, int delta,
+void placeCheckedRows(PlacementParts &ws, const ColumnPair &pair, bool small, int row, int delta,
                       int count, const uint8_t *codewords, int &position) {
     const ColumnPair p = pair;
     int at = position;
@@ -232,7 +253,7 @@ void model2Spans(int versionIndex, int n, int left, RowSpans &spans) {
 // the rows (see kLargestByRows), else into pairColumns. edges flags the
 // pairs whose spans may differ from those of the pair to their right.
 template <bool kSmall>
-void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
+void placeColumnPairs(PlacementParts &ws, const uint64_t *edges) {
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
     const uint8_t *codewords = ws.interleaved;
@@ -242,7 +263,7 @@ void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
     for (int right = n - 1; right >= 1; right -= 2) {
         if (right == 6) right = 5;
         const int left = right - 1;
-        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws, left)};
+        const ColumnPair pair{left >> 6, left & 63, (left & 63) == 63, pairWords(ws.pairColumns, left)};
         // Spans afresh for the first pair, the pair past the timing column
         // and the flagged pairs.
         if (right == n - 1 || right == 5 || ((edges[left >> 6] >> (left & 63)) & 1))
@@ -284,8 +305,9 @@ void placeColumnPairs(QrWorkspace &ws, const uint64_t *edges) {
     }
 }
 
-void placeModel2(QrWorkspace &ws) {
-    interleaveCodewords(ws);
+void placeModel2(PlacementParts &ws) {
+    interleaveCodewords(blockLayout(ws.model, ws.versionIndex, ws.level), ws.dataStream,
+                        ws.interleaved);
     const int n = ws.moduleCount;
     const int v = ws.versionIndex;
     // The pairs whose spans may differ from those of the pair to their
@@ -304,16 +326,16 @@ void placeModel2(QrWorkspace &ws) {
         placeColumnPairs<true>(ws, edges);
         return;
     }
-    clearPairColumns(ws, n);
+    clearPairColumns(ws.pairColumns, n);
     placeColumnPairs<false>(ws, edges);
-    mergePairColumns(ws, n);
+    mergePairColumns(ws.pairColumns, ws.darkPlane, n);
 }
 
-void addBlock(QrWorkspace &ws, bool columnBlock, int column, int row, int &nextCodeword,
-              uint8_t extension) {
-    if (ws.model1BlockCount >= kMaxModel1Blocks) return;
+void addBlock(QrBlock *blocks, uint16_t &count, bool columnBlock, int column, int row,
+              int &nextCodeword, uint8_t extension) {
+    if (count >= kMaxModel1Blocks) return;
     const int16_t codeword = extension != 0 ? int16_t{-1} : static_cast<int16_t>(nextCodeword++);
-    ws.model1Blocks[ws.model1BlockCount++] = QrBlock{
+    blocks[count++] = QrBlock{
         columnBlock, static_cast<uint8_t>(column), static_cast<uint8_t>(row), codeword, extension};
 }
 
@@ -328,9 +350,9 @@ void blockModule(const QrBlock &b, int k, int &row, int &column) {
     }
 }
 
-void placeModel1(QrWorkspace &ws) {
+void placeModel1(PlacementParts &ws) {
     const int n = ws.moduleCount;
-    listModel1Blocks(ws, n);
+    listModel1Blocks(ws.model1Blocks, ws.model1BlockCount, n);
     for (int i = 0; i < ws.model1BlockCount; ++i) {
         const QrBlock &b = ws.model1Blocks[i];
         const uint8_t value = b.codeword < 0 ? b.extensionValue : ws.dataStream[b.codeword];
@@ -345,36 +367,41 @@ void placeModel1(QrWorkspace &ws) {
 
 }  // namespace
 
-void listModel1Blocks(QrWorkspace &ws, int n) {
-    ws.model1BlockCount = 0;
+void listModel1Blocks(QrBlock *blocks, uint16_t &count, int n) {
+    count = 0;
     int next = 0;
     // Right band: two columns, with the right-edge extension patterns.
     for (int r = n - 1; r > 8; r -= 4) {
         const bool extension = r != n - 1 && r > 12 && ((n - 1 - r) / 4) % 2 == 0;
-        addBlock(ws, true, n - 1, r, next, extension ? 0xAA : 0);
+        addBlock(blocks, count, true, n - 1, r, next, extension ? 0xAA : 0);
     }
-    for (int r = n - 1; r > 8; r -= 4) addBlock(ws, true, n - 3, r, next, 0);
-    for (int r = n - 1; r > 8; r -= 2) addBlock(ws, false, n - 5, r, next, 0);
+    for (int r = n - 1; r > 8; r -= 4) addBlock(blocks, count, true, n - 3, r, next, 0);
+    for (int r = n - 1; r > 8; r -= 2) addBlock(blocks, count, false, n - 5, r, next, 0);
     // Bands of four columns, each headed by a bottom-edge block.
     for (int c = n - 9; c > 8; c -= 4) {
         const bool extension = c > 12 && ((n - 1 - c) / 4) % 2 == 0;
-        addBlock(ws, false, c, n - 1, next, extension ? 0xF0 : 0);
+        addBlock(blocks, count, false, c, n - 1, next, extension ? 0xF0 : 0);
         // Rows 5 and 6 would take the timing row: from there the blocks
         // cover rows 4-5, 2-3 and 0-1.
         for (int r = n - 3; r > 0; r -= 2) {
             if (r == 6) r = 5;
-            addBlock(ws, false, c, r, next, 0);
+            addBlock(blocks, count, false, c, r, next, 0);
         }
     }
     // Left of the finder patterns' column: columns 7-8, 4-5, 2-3, 0-1.
     static const int kLeftColumns[4] = {8, 5, 3, 1};
     for (int c : kLeftColumns)
-        for (int r = n - 9; r > 8; r -= 4) addBlock(ws, true, c, r, next, 0);
+        for (int r = n - 9; r > 8; r -= 4) addBlock(blocks, count, true, c, r, next, 0);
 }
 
-void placeCodewords(QrWorkspace &ws) {
-    if (ws.model == Model2) placeModel2(ws);
-    else placeModel1(ws);
+void placeCodewords(const QrMatrix &matrix, int level, const uint8_t *stream,
+                    const QrPlacementScratch &scratch) {
+    PlacementParts parts = {matrix.model,      matrix.versionIndex,  matrix.moduleCount,
+                            level,             matrix.darkPlane,     matrix.dataAreaPlane,
+                            stream,            scratch.interleaved,  scratch.pairColumns,
+                            scratch.model1Blocks, scratch.model1BlockCount};
+    if (parts.model == Model2) placeModel2(parts);
+    else placeModel1(parts);
 }
 
 }  // namespace barsize::qrcode

@@ -5,11 +5,14 @@
 
 namespace barsize::qrcode {
 
-// Lists Model 1's placement blocks for n modules per side into
-// ws.model1Blocks, in placement order; codewords are numbered from 0.
-void listModel1Blocks(QrWorkspace &ws, int n);
+// Lists Model 1's placement blocks for n modules per side into `blocks`
+// (kMaxModel1Blocks) and `count`, in placement order; codewords are
+// numbered from 0.
+void listModel1Blocks(QrBlock *blocks, uint16_t &count, int n);
 
-// Places the codewords into the data area of darkPlane.
-void placeCodewords(QrWorkspace &ws);
+// Places the codewords of `stream` (data and error correction, Model 1's
+// leftovers) into the data area of the matrix's darkPlane.
+void placeCodewords(const QrMatrix &matrix, int level, const uint8_t *stream,
+                    const QrPlacementScratch &scratch);
 
 }  // namespace barsize::qrcode

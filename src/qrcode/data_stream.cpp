@@ -22,31 +22,31 @@ struct BitWriter {
     int bytes;             // bytes written (or dropped)
 };
 
-inline void putByte(QrWorkspace &ws, BitWriter &w, uint8_t byte) {
-    if (w.bytes < kStreamBytes) ws.dataStream[w.bytes] = byte;
+inline void putByte(uint8_t *stream, BitWriter &w, uint8_t byte) {
+    if (w.bytes < kStreamBytes) stream[w.bytes] = byte;
     ++w.bytes;
 }
 
 // Up to 26 bits (fewer than 32 wait between calls).
-inline void putBits(QrWorkspace &ws, BitWriter &w, uint32_t value, int width) {
+inline void putBits(uint8_t *stream, BitWriter &w, uint32_t value, int width) {
     w.accumulator = (w.accumulator << width) | (value & ((1u << width) - 1));
     w.pendingBits += width;
     if (w.pendingBits < 32) return;
     w.pendingBits -= 32;
     const uint32_t word = static_cast<uint32_t>(w.accumulator >> w.pendingBits);
     if (w.bytes + 4 <= kStreamBytes) {
-        storeBigEndian32(ws.dataStream + w.bytes, word);
+        storeBigEndian32(stream + w.bytes, word);
         w.bytes += 4;
     } else {
-        for (int k = 3; k >= 0; --k) putByte(ws, w, static_cast<uint8_t>(word >> (8 * k)));
+        for (int k = 3; k >= 0; --k) putByte(stream, w, static_cast<uint8_t>(word >> (8 * k)));
     }
 }
 
 // Writes the pending whole bytes, leaving fewer than eight bits.
-void flushBytes(QrWorkspace &ws, BitWriter &w) {
+void flushBytes(uint8_t *stream, BitWriter &w) {
     while (w.pendingBits >= 8) {
         w.pendingBits -= 8;
-        putByte(ws, w, static_cast<uint8_t>(w.accumulator >> w.pendingBits));
+        putByte(stream, w, static_cast<uint8_t>(w.accumulator >> w.pendingBits));
     }
 }
 
@@ -112,7 +112,7 @@ int alphanumericValue(uint8_t c) {
 // The shortest numeric data worth emptying the writer for its wide writes.
 constexpr int kWideDigits = 36;
 
-void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
+void putSegmentData(uint8_t *stream, BitWriter &writer, const QrSegment &s) {
     // A copy the loops keep in registers.
     BitWriter w = writer;
     const uint8_t *t = s.text;
@@ -123,36 +123,36 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
             // Long runs four groups of three digits, 40 bits, a write of
             // eight bytes; the writer moves on by 5 bytes a step.
             if (n >= kWideDigits) {
-                flushBytes(ws, w);
+                flushBytes(stream, w);
                 if (w.bytes + 5 * (n / 12) + 8 <= kStreamBytes) {
                     for (; i + 12 <= n; i += 12) {
                         const uint64_t first = digitGroup(t + i) << 10 | digitGroup(t + i + 3);
                         const uint64_t second = digitGroup(t + i + 6) << 10 | digitGroup(t + i + 9);
-                        putWideBits(ws.dataStream, w, first << 20 | second, 40);
+                        putWideBits(stream, w, first << 20 | second, 40);
                     }
                 }
             }
             // Two groups of three digits at a time.
             for (; i + 6 <= n; i += 6)
-                putBits(ws, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
-            for (; i + 3 <= n; i += 3) putBits(ws, w, digitGroup(t + i), 10);
-            if (n - i == 2) putBits(ws, w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
-            if (n - i == 1) putBits(ws, w, t[i] - '0', 4);
+                putBits(stream, w, digitGroup(t + i) << 10 | digitGroup(t + i + 3), 20);
+            for (; i + 3 <= n; i += 3) putBits(stream, w, digitGroup(t + i), 10);
+            if (n - i == 2) putBits(stream, w, (t[i] - '0') * 10 + (t[i + 1] - '0'), 7);
+            if (n - i == 1) putBits(stream, w, t[i] - '0', 4);
             break;
         case Alphanumeric:
             for (; i + 2 <= n; i += 2)
-                putBits(ws, w, 45 * alphanumericValue(t[i]) + alphanumericValue(t[i + 1]), 11);
-            if (n - i == 1) putBits(ws, w, alphanumericValue(t[i]), 6);
+                putBits(stream, w, 45 * alphanumericValue(t[i]) + alphanumericValue(t[i + 1]), 11);
+            if (n - i == 1) putBits(stream, w, alphanumericValue(t[i]), 6);
             break;
         case Byte:
-            flushBytes(ws, w);
+            flushBytes(stream, w);
             if (w.bytes + n + 8 <= kStreamBytes) {
                 // Fewer than eight bits wait, so eight bytes of data complete
                 // eight stream bytes.
                 const int p = w.pendingBits;
                 const uint64_t keep = (uint64_t{1} << p) - 1;
                 uint64_t carry = w.accumulator & keep;
-                uint8_t *out = ws.dataStream + w.bytes;
+                uint8_t *out = stream + w.bytes;
                 for (; i + 8 <= n; i += 8, out += 8) {
                     const uint64_t x = loadBigEndian(t + i);
                     storeBigEndian(out, p == 0 ? x : (carry << (64 - p)) | (x >> p));
@@ -161,17 +161,17 @@ void putSegmentData(QrWorkspace &ws, BitWriter &writer, const QrSegment &s) {
                 w.accumulator = carry;
                 w.bytes += i;
             }
-            for (; i < n; ++i) putBits(ws, w, t[i], 8);
+            for (; i < n; ++i) putBits(stream, w, t[i], 8);
             break;
         case Kanji:
-            flushBytes(ws, w);
+            flushBytes(stream, w);
             // 52 bits and fewer than eight waiting fit the accumulator;
             // 8 input bytes make at most 7 output bytes.
             if (w.bytes + n + 8 <= kStreamBytes)
-                for (; i + 8 <= n; i += 8) putWideBits(ws.dataStream, w, fourKanji(t + i), 52);
+                for (; i + 8 <= n; i += 8) putWideBits(stream, w, fourKanji(t + i), 52);
             for (; i + 4 <= n; i += 4)
-                putBits(ws, w, kanjiValue(t + i) << 13 | kanjiValue(t + i + 2), 26);
-            for (; i + 2 <= n; i += 2) putBits(ws, w, kanjiValue(t + i), 13);
+                putBits(stream, w, kanjiValue(t + i) << 13 | kanjiValue(t + i + 2), 26);
+            for (; i + 2 <= n; i += 2) putBits(stream, w, kanjiValue(t + i), 13);
             break;
         default: break;
     }
@@ -182,8 +182,7 @@ int characterCount(const QrSegment &s) { return s.mode == Kanji ? s.length / 2 :
 
 }  // namespace
 
-int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int level) {
-    const QrModel model = ws.model;
+int selectVersion(QrModel model, const QrSegment *segments, int count, int level) {
     // Stream bits with the count indicator widths of each group; a group
     // whose indicator cannot hold some segment's count cannot hold the data.
     int bits[3];
@@ -205,26 +204,27 @@ int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int lev
     return -1;
 }
 
-int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex) {
+int writeDataStream(QrModel model, const QrSegment *segments, int count, int versionIndex,
+                    uint8_t *stream) {
     BitWriter w{0, 0, 0};
-    if (ws.model == Model1) putBits(ws, w, 0, 4);
+    if (model == Model1) putBits(stream, w, 0, 4);
     const int group = countGroup(versionIndex);
     for (int i = 0; i < count; ++i) {
         const QrSegment &s = segments[i];
-        putBits(ws, w, kModeIndicator[s.mode], 4);
-        putBits(ws, w, static_cast<uint32_t>(characterCount(s)), kCountBits[s.mode][group]);
-        putSegmentData(ws, w, s);
+        putBits(stream, w, kModeIndicator[s.mode], 4);
+        putBits(stream, w, static_cast<uint32_t>(characterCount(s)), kCountBits[s.mode][group]);
+        putSegmentData(stream, w, s);
     }
     // Terminator: four 0 bits, then 0 bits to the byte boundary.
-    putBits(ws, w, 0, 4);
-    if (w.pendingBits % 8 != 0) putBits(ws, w, 0, 8 - w.pendingBits % 8);
-    flushBytes(ws, w);
+    putBits(stream, w, 0, 4);
+    if (w.pendingBits % 8 != 0) putBits(stream, w, 0, 8 - w.pendingBits % 8);
+    flushBytes(stream, w);
     return w.bytes;
 }
 
-void padDataStream(QrWorkspace &ws, int written, int dataCodewords) {
+void padDataStream(uint8_t *stream, int written, int dataCodewords) {
     for (int i = written, k = 0; i < dataCodewords; ++i, ++k)
-        ws.dataStream[i] = (k % 2 == 0) ? 0xEC : 0x11;
+        stream[i] = (k % 2 == 0) ? 0xEC : 0x11;
 }
 
 }  // namespace barsize::qrcode

@@ -10,14 +10,15 @@ namespace barsize::qrcode {
 // The smallest version index of the current model whose data capacity at
 // level holds the segments written with that version's own count indicator
 // widths; -1 if none does.
-int selectVersion(QrWorkspace &ws, const QrSegment *segments, int count, int level);
+int selectVersion(QrModel model, const QrSegment *segments, int count, int level);
 
-// Writes the segments into ws.dataStream for the chosen
+// Writes the segments into `stream` (kStreamBytes) for the chosen
 // version, closes it with the terminator and returns the bytes written.
-int writeDataStream(QrWorkspace &ws, const QrSegment *segments, int count, int versionIndex);
+int writeDataStream(QrModel model, const QrSegment *segments, int count, int versionIndex,
+                    uint8_t *stream);
 
-// Fills dataStream from byte `written` up to the data capacity with the pad
+// Fills the stream from byte `written` up to the data capacity with the pad
 // codewords 0xEC 0x11.
-void padDataStream(QrWorkspace &ws, int written, int dataCodewords);
+void padDataStream(uint8_t *stream, int written, int dataCodewords);
 
 }  // namespace barsize::qrcode

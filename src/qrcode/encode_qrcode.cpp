@@ -20,7 +20,7 @@ constexpr uint16_t kExtraBottomRows = 4;
 
 QrModel normalisedModel(uint16_t model) { return (model == 1 || model == 49) ? Model1 : Model2; }
 
-uint16_t normalisedModuleSize(uint16_t size) {
+uint16_t normalisedModuleDots(uint16_t size) {
     if (size == 0) return 1;
     return size > 16 ? 16 : size;
 }
@@ -36,18 +36,18 @@ void buildSymbol(QrWorkspace &ws) {
     const int v = ws.versionIndex;
     ws.moduleCount = 4 * (v + 1) + 17;
     const int dataCodewords = versionRow(ws.model, v).dataCodewords[ws.level];
-    const int written = writeDataStream(ws, ws.segmentList, ws.segmentCount, v);
-    padDataStream(ws, written, dataCodewords);
-    addErrorCorrection(ws);
-    drawFunctionPatterns(ws);
-    placeCodewords(ws);
+    const int written = writeDataStream(ws.model, ws.segmentList, ws.segmentCount, v, ws.dataStream);
+    padDataStream(ws.dataStream, written, dataCodewords);
+    addErrorCorrection(blockLayout(ws.model, v, ws.level), ws.dataStream);
+    drawFunctionPatterns(matrixOf(ws));
+    placeCodewords(matrixOf(ws), ws.level, ws.dataStream, placementScratchOf(ws));
 }
 
 }  // namespace
 
 Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, SymbolResult &out) {
     ws.model = normalisedModel(params.model);
-    ws.moduleSize = normalisedModuleSize(params.moduleSize);
+    ws.moduleDots = normalisedModuleDots(params.moduleSize);
     ws.level = normalisedLevel(params.ecLevel);
 
     const uint16_t count = static_cast<uint16_t>(data.length);
@@ -56,17 +56,18 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
     std::memcpy(ws.inputCopy, data.bytes, count);
     ws.inputLength = count;
 
-    analyseData(ws);
+    analyseData(ws.model, ws.level, ws.inputCopy, ws.inputLength, ws.segmentList, ws.segmentCount,
+                ws.unreadBytes, ws.versionIndex);
     if (ws.unreadBytes > 0) return Status::QrTooManySegments;
     if (ws.versionIndex < 0) {
         ws.moduleCount = 0;
         return Status::QrTooBig;
     }
     buildSymbol(ws);
-    drawMaskedRaster(ws);
+    drawMaskedRaster(matrixOf(ws), ws.level, ws.rasterBuffer);
 
     const uint16_t n = static_cast<uint16_t>(ws.moduleCount);
-    const uint16_t scale = ws.moduleSize;
+    const uint16_t scale = ws.moduleDots;
     out.widthDots = static_cast<int16_t>(scale * n);
     out.heightDots = static_cast<int16_t>(scale * n + kExtraTopRows + kExtraBottomRows);
     out.rasterWidth = n;
@@ -79,10 +80,10 @@ Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, Symb
     out.extraBottomRows = kExtraBottomRows;
     out.extraWidth = 0;
 
-    ws.summary.version = ws.versionIndex + 1;
-    ws.summary.moduleCount = ws.moduleCount;
-    ws.summary.segments = ws.segmentList;
-    ws.summary.segmentCount = ws.segmentCount;
+    ws.result.version = ws.versionIndex + 1;
+    ws.result.moduleCount = ws.moduleCount;
+    ws.result.segments = ws.segmentList;
+    ws.result.segmentCount = ws.segmentCount;
     return Status::Ok;
 }
 

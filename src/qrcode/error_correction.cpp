@@ -23,15 +23,15 @@ int blockStart(const QrBlockLayout &l, int b) {
 
 }  // namespace
 
-QrBlockLayout blockLayout(QrWorkspace &ws) {
-    const QrVersionRow &row = versionRow(ws.model, ws.versionIndex);
+QrBlockLayout blockLayout(QrModel model, int versionIndex, int level) {
+    const QrVersionRow &row = versionRow(model, versionIndex);
     QrBlockLayout l{};
-    l.dataCodewords = row.dataCodewords[ws.level];
+    l.dataCodewords = row.dataCodewords[level];
     l.totalCodewords = row.totalCodewords;
-    l.blocks = row.blockCount[ws.level];
+    l.blocks = row.blockCount[level];
     l.ecPerBlock = (l.totalCodewords - l.dataCodewords) / l.blocks;
     l.shortBlockData = l.dataCodewords / l.blocks;
-    l.shortBlocks = ws.model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
+    l.shortBlocks = model == Model2 ? l.blocks - l.dataCodewords % l.blocks : l.blocks;
     l.leftover = l.totalCodewords - l.dataCodewords - l.blocks * l.ecPerBlock;
     return l;
 }
@@ -82,56 +82,6 @@ constexpr RemainderRows makeRemainderRows() {
 
 constexpr RemainderRows kRemainderRows = makeRemainderRows();
 
-// The generators of 26 to 32 codewords, the ones of the large versions'
-// blocks, also have a whole row for every byte value: one row a step.
-constexpr int kWholeRowWords = 4;
-constexpr uint8_t kWholeRowDegrees[] = {26, 28, 30, 32};
-constexpr int kWholeRowBytes = 8 * kWholeRowWords;
-
-struct WholeRemainderRows {
-    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
-    alignas(16) uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
-};
-
-constexpr WholeRemainderRows makeWholeRemainderRows() {
-    WholeRemainderRows t{};
-    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
-    int at = 0;
-    for (uint8_t degree : kWholeRowDegrees) {
-        t.start[degree] = at;
-        const uint16_t *g = kGenerators.exponents[degree];
-        for (int factor = 0; factor < 256; ++factor) {
-            for (int j = 0; j < degree; ++j)
-                t.bytes[at + j] = multiply(static_cast<uint8_t>(factor), g[j]);
-            at += kWholeRowBytes;
-        }
-    }
-    return t;
-}
-
-constexpr WholeRemainderRows kWholeRemainderRows = makeWholeRemainderRows();
-
-// The remainder one codeword at a time through the logarithms, for a
-// generator without rows.
-void divideByLogarithms(const uint8_t *data, int length, int ecCount, uint8_t *out) {
-    const uint16_t *g = kGenerators.exponents[ecCount];
-    uint8_t remainder[kMaxEcPerBlock + 1] = {};
-    for (int i = 0; i < length; ++i) {
-        const uint8_t factor = static_cast<uint8_t>(data[i] ^ remainder[0]);
-        std::memmove(remainder, remainder + 1, static_cast<size_t>(ecCount));
-        remainder[ecCount] = 0;
-        if (factor == 0) continue;
-        const unsigned log = kGalois.logarithm[factor];
-        for (int j = 0; j < ecCount; ++j) {
-            if (g[j] == 256) continue;
-            const unsigned sum = log + g[j];
-            remainder[j] =
-                static_cast<uint8_t>(remainder[j] ^ kGalois.power[sum >= 255 ? sum - 255 : sum]);
-        }
-    }
-    std::memcpy(out, remainder, static_cast<size_t>(ecCount));
-}
-
 inline uint64_t loadWord(const uint8_t *bytes) {
     uint64_t word;
     std::memcpy(&word, bytes, 8);
@@ -161,25 +111,37 @@ void divideByRows(const uint8_t *rows, const uint8_t *data, int length, int ecCo
     std::memcpy(out, work + length, static_cast<size_t>(ecCount));
 }
 
-// The same division with a whole row for each byte value.
-void divideByWholeRows(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
-                       uint8_t *out) {
-    uint8_t work[kMaxBlockData + kWholeRowBytes + 1];
-    std::memcpy(work, data, static_cast<size_t>(length));
-    std::memset(work + length, 0, kWholeRowBytes + 1);
-    for (int i = 0; i < length; ++i) {
-        // A zero factor's row is all zeros: no test needed.
-        const uint8_t *row = rows + work[i] * kWholeRowBytes;
-        uint8_t *target = work + i + 1;
-        for (int w = 0; w < kWholeRowWords; ++w) {
-            const uint64_t word = loadWord(target + 8 * w) ^ loadWord(row + 8 * w);
-            std::memcpy(target + 8 * w, &word, 8);
+#ifdef BARSIZE_SSE2
+// The generators of 26 to 32 codewords, the ones of the large versions'
+// blocks, have a whole row for every byte value in the registers' division: one row
+// a step.
+constexpr int kWholeRowWords = 4;
+constexpr uint8_t kWholeRowDegrees[] = {26, 28, 30, 32};
+constexpr int kWholeRowBytes = 8 * kWholeRowWords;
+
+struct WholeRemainderRows {
+    int32_t start[kMaxEcPerBlock + 1];  // first byte of a degree's rows; -1 = none
+    alignas(16) uint8_t bytes[sizeof kWholeRowDegrees * 256 * kWholeRowBytes];
+};
+
+constexpr WholeRemainderRows makeWholeRemainderRows() {
+    WholeRemainderRows t{};
+    for (int degree = 0; degree <= kMaxEcPerBlock; ++degree) t.start[degree] = -1;
+    int at = 0;
+    for (uint8_t degree : kWholeRowDegrees) {
+        t.start[degree] = at;
+        const uint16_t *g = kGenerators.exponents[degree];
+        for (int factor = 0; factor < 256; ++factor) {
+            for (int j = 0; j < degree; ++j)
+                t.bytes[at + j] = multiply(static_cast<uint8_t>(factor), g[j]);
+            at += kWholeRowBytes;
         }
     }
-    std::memcpy(out, work + length, static_cast<size_t>(ecCount));
+    return t;
 }
 
-#ifdef BARSIZE_SSE2
+constexpr WholeRemainderRows kWholeRemainderRows = makeWholeRemainderRows();
+
 // The generators below 26 codewords that the capacity tables use, for the
 // division in registers: their half-byte rows (as in RemainderRows) padded
 // to 32 bytes, two whole registers.
@@ -217,7 +179,7 @@ static_assert(kWholeRowBytes == 32 && kRegisterRowBytes == 32, "a row is two reg
 // another. A step XORs the factor's whole row, or with kHalfBytes the rows
 // of its two half-bytes.
 template <int G, int R, bool kHalfBytes>
-void divideBlocksInRegisters(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
+void divideGroupInRegisters(const uint8_t *rows, const uint8_t *data, int length, int ecCount,
                              uint8_t *out) {
     static_assert(R == 1 || R == 2, "a remainder of up to 32 codewords");
     __m128i low[G], high[G];
@@ -261,10 +223,10 @@ template <int R, bool kHalfBytes>
 void divideAllInRegisters(const uint8_t *rows, const uint8_t *data, int length, int count,
                           int ecCount, uint8_t *out) {
     for (; count >= 4; count -= 4, data += 4 * length, out += 4 * ecCount)
-        divideBlocksInRegisters<4, R, kHalfBytes>(rows, data, length, ecCount, out);
-    if (count == 3) divideBlocksInRegisters<3, R, kHalfBytes>(rows, data, length, ecCount, out);
-    if (count == 2) divideBlocksInRegisters<2, R, kHalfBytes>(rows, data, length, ecCount, out);
-    if (count == 1) divideBlocksInRegisters<1, R, kHalfBytes>(rows, data, length, ecCount, out);
+        divideGroupInRegisters<4, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 3) divideGroupInRegisters<3, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 2) divideGroupInRegisters<2, R, kHalfBytes>(rows, data, length, ecCount, out);
+    if (count == 1) divideGroupInRegisters<1, R, kHalfBytes>(rows, data, length, ecCount, out);
 }
 
 // Whether the division in registers has rows for a generator.
@@ -293,29 +255,24 @@ void divideBlocksInRegisters(const uint8_t *data, int length, int count, int ecC
 
 }  // namespace
 
-void computeBlockRemainder(const uint8_t *data, int length, int ecCount, uint8_t *out) {
+void computeBlockRemaindersPlain(const uint8_t *data, int length, int count, int ecCount,
+                                 uint8_t *out) {
     if (length > kMaxBlockData || length < 0 || ecCount > kMaxEcPerBlock || ecCount < 1) return;
-    const int32_t whole = kWholeRemainderRows.start[ecCount];
-    if (whole >= 0) {
-        divideByWholeRows(kWholeRemainderRows.bytes + whole, data, length, ecCount, out);
-        return;
-    }
     const int32_t start = kRemainderRows.start[ecCount];
-    if (start < 0) {
-        divideByLogarithms(data, length, ecCount, out);
-        return;
-    }
+    if (start < 0) return;  // no generator of this degree is used
     const uint8_t *rows = kRemainderRows.bytes + start;
-    switch ((ecCount + 7) / 8) {
-        case 1: divideByRows<1>(rows, data, length, ecCount, out); break;
-        case 2: divideByRows<2>(rows, data, length, ecCount, out); break;
-        case 3: divideByRows<3>(rows, data, length, ecCount, out); break;
-        case 4: divideByRows<4>(rows, data, length, ecCount, out); break;
-        case 5: divideByRows<5>(rows, data, length, ecCount, out); break;
-        case 6: divideByRows<6>(rows, data, length, ecCount, out); break;
-        case 7: divideByRows<7>(rows, data, length, ecCount, out); break;
-        case 8: divideByRows<8>(rows, data, length, ecCount, out); break;
-        default: divideByRows<9>(rows, data, length, ecCount, out); break;
+    for (int b = 0; b < count; ++b, data += length, out += ecCount) {
+        switch ((ecCount + 7) / 8) {
+            case 1: divideByRows<1>(rows, data, length, ecCount, out); break;
+            case 2: divideByRows<2>(rows, data, length, ecCount, out); break;
+            case 3: divideByRows<3>(rows, data, length, ecCount, out); break;
+            case 4: divideByRows<4>(rows, data, length, ecCount, out); break;
+            case 5: divideByRows<5>(rows, data, length, ecCount, out); break;
+            case 6: divideByRows<6>(rows, data, length, ecCount, out); break;
+            case 7: divideByRows<7>(rows, data, length, ecCount, out); break;
+            case 8: divideByRows<8>(rows, data, length, ecCount, out); break;
+            default: divideByRows<9>(rows, data, length, ecCount, out); break;
+        }
     }
 }
 
@@ -326,13 +283,10 @@ void computeBlockRemainders(const uint8_t *data, int length, int count, int ecCo
         return;
     }
 #endif
-    for (int b = 0; b < count; ++b)
-        computeBlockRemainder(data + b * length, length, ecCount, out + b * ecCount);
+    computeBlockRemaindersPlain(data, length, count, ecCount, out);
 }
 
-void addErrorCorrection(QrWorkspace &ws) {
-    const QrBlockLayout l = blockLayout(ws);
-    uint8_t *stream = ws.dataStream;
+void addErrorCorrection(const QrBlockLayout &l, uint8_t *stream) {
     // The short blocks, then the long ones.
     uint8_t *ec = stream + l.dataCodewords;
     computeBlockRemainders(stream, l.shortBlockData, l.shortBlocks, l.ecPerBlock, ec);
@@ -359,19 +313,18 @@ void spreadBytes(uint8_t *to, const uint8_t *from, int count, std::ptrdiff_t str
 
 }  // namespace
 
-void interleaveCodewords(QrWorkspace &ws) {
-    const QrBlockLayout l = blockLayout(ws);
+void interleaveCodewords(const QrBlockLayout &l, const uint8_t *stream, uint8_t *interleaved) {
     const int blocks = l.blocks;
     const int shortData = l.shortBlockData;
-    uint8_t *out = ws.interleaved;
+    uint8_t *out = interleaved;
     if (blocks == 1) {
-        std::memcpy(out, ws.dataStream, static_cast<size_t>(l.totalCodewords));
+        std::memcpy(out, stream, static_cast<size_t>(l.totalCodewords));
         std::memset(out + l.totalCodewords, 0, 8);
         return;
     }
     // Data: codeword i of every block in turn, then the last codewords of
     // the long blocks.
-    const uint8_t *block = ws.dataStream;
+    const uint8_t *block = stream;
     for (int b = 0; b < blocks; ++b) {
         spreadBytes(out + b, block, shortData, blocks);
         if (b >= l.shortBlocks) {
@@ -381,7 +334,7 @@ void interleaveCodewords(QrWorkspace &ws) {
         block += shortData;
     }
     // Error correction: codeword i of every block in turn.
-    const uint8_t *ec = ws.dataStream + l.dataCodewords;
+    const uint8_t *ec = stream + l.dataCodewords;
     for (int b = 0; b < blocks; ++b)
         spreadBytes(out + l.dataCodewords + b, ec + b * l.ecPerBlock, l.ecPerBlock, blocks);
     // Zeros past the last codeword: the remainder bits, and whole words for

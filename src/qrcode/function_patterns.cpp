@@ -23,8 +23,8 @@ inline void orField(uint64_t *row, int column, int count, uint64_t bits) {
 // Up to 32 function modules of one row from `column` on, dark where `dark`
 // has a 1 (the leftmost column in bit count - 1); modules outside the symbol
 // are skipped.
-void setFunctionRow(QrWorkspace &ws, int row, int column, int count, uint32_t dark) {
-    const int n = ws.moduleCount;
+void setFunctionRow(const QrMatrix &matrix, int row, int column, int count, uint32_t dark) {
+    const int n = matrix.moduleCount;
     if (row < 0 || row >= n) return;
     if (column < 0) {
         count += column;
@@ -40,8 +40,8 @@ void setFunctionRow(QrWorkspace &ws, int row, int column, int count, uint32_t da
     uint64_t value[kPlaneWords] = {};
     orField(value, column, count, dark & ((uint64_t{1} << count) - 1));
     for (int w = 0; w < kPlaneWords; ++w) {
-        ws.dataAreaPlane[row][w] &= ~field[w];
-        ws.darkPlane[row][w] = (ws.darkPlane[row][w] & ~field[w]) | value[w];
+        matrix.dataAreaPlane[row][w] &= ~field[w];
+        matrix.darkPlane[row][w] = (matrix.darkPlane[row][w] & ~field[w]) | value[w];
     }
 }
 
@@ -63,8 +63,8 @@ void columnRange(uint64_t *field, int first, int last) {
 
 // Every alignment pattern but the three on the finders: the patterns of one
 // centre row share their five rows, drawn as whole words.
-void drawAlignmentPatterns(QrWorkspace &ws, int n) {
-    const uint8_t *centres = kAlignmentCentres[ws.versionIndex];
+void drawAlignmentPatterns(const QrMatrix &matrix, int n) {
+    const uint8_t *centres = kAlignmentCentres[matrix.versionIndex];
     // The five rows of a pattern at every centre column; the row of light
     // rings and the centre row.
     uint64_t field[kPlaneWords] = {}, ring[kPlaneWords] = {}, centre[kPlaneWords] = {};
@@ -91,8 +91,8 @@ void drawAlignmentPatterns(QrWorkspace &ws, int n) {
         }
         for (int k = 0; k < 5; ++k) {
             const uint64_t *rowDark = k == 0 || k == 4 ? field : k == 2 ? centre : ring;
-            uint64_t *area = ws.dataAreaPlane[r - 2 + k];
-            uint64_t *dark = ws.darkPlane[r - 2 + k];
+            uint64_t *area = matrix.dataAreaPlane[r - 2 + k];
+            uint64_t *dark = matrix.darkPlane[r - 2 + k];
             for (int w = 0; w < kPlaneWords; ++w) {
                 area[w] &= ~keep[w];
                 dark[w] = (dark[w] & ~keep[w]) | (rowDark[w] & keep[w]);
@@ -104,40 +104,40 @@ void drawAlignmentPatterns(QrWorkspace &ws, int n) {
 // Version information: bit i at (i / 3, n - 11 + i % 3) and its mirror.
 // Rows 0-5 there and columns 0-5 of rows n - 11 to n - 9 are light data
 // modules until now: the bits are cleared from the data area and ORed in.
-void drawVersionInformation(QrWorkspace &ws, int n) {
-    if (ws.versionIndex < 6) return;
-    const uint32_t word = kVersionInformation[ws.versionIndex - 6];
+void drawVersionInformation(const QrMatrix &matrix, int n) {
+    if (matrix.versionIndex < 6) return;
+    const uint32_t word = kVersionInformation[matrix.versionIndex - 6];
     uint64_t field[kPlaneWords] = {};
     orField(field, n - 11, 3, 0x7);
     for (int r = 0; r < 6; ++r) {
         const uint32_t bits = ((word >> (3 * r)) & 1) << 2 | ((word >> (3 * r + 1)) & 1) << 1 |
                               ((word >> (3 * r + 2)) & 1);
-        orField(ws.darkPlane[r], n - 11, 3, bits);
-        for (int w = 0; w < kPlaneWords; ++w) ws.dataAreaPlane[r][w] &= ~field[w];
+        orField(matrix.darkPlane[r], n - 11, 3, bits);
+        for (int w = 0; w < kPlaneWords; ++w) matrix.dataAreaPlane[r][w] &= ~field[w];
     }
     constexpr uint64_t kColumns0To5 = uint64_t{0x3F} << 58;
     for (int k = 0; k < 3; ++k) {
         uint64_t bits = 0;
         for (int c = 0; c < 6; ++c) bits |= uint64_t{(word >> (3 * c + k)) & 1} << (63 - c);
-        ws.darkPlane[n - 11 + k][0] |= bits;
-        ws.dataAreaPlane[n - 11 + k][0] &= ~kColumns0To5;
+        matrix.darkPlane[n - 11 + k][0] |= bits;
+        matrix.dataAreaPlane[n - 11 + k][0] &= ~kColumns0To5;
     }
 }
 
 // Model 1: the corner block and the extension patterns leave the data area;
 // the placement writes their dark modules.
-void reserveModel1Areas(QrWorkspace &ws, int n) {
-    setFunctionRow(ws, n - 2, n - 2, 2, 0x0);
-    setFunctionRow(ws, n - 1, n - 2, 2, 0x1);
+void reserveModel1Areas(const QrMatrix &matrix, int n) {
+    setFunctionRow(matrix, n - 2, n - 2, 2, 0x0);
+    setFunctionRow(matrix, n - 1, n - 2, 2, 0x1);
     uint64_t edge[kPlaneWords] = {};
     columnRange(edge, n - 2, n - 1);
     for (int p = n - 9; p > 12; p -= 8) {
         uint64_t band[kPlaneWords] = {};
         columnRange(band, p - 3, p);
         for (int i = p - 3; i <= p; ++i)
-            for (int w = 0; w < kPlaneWords; ++w) ws.dataAreaPlane[i][w] &= ~edge[w];
+            for (int w = 0; w < kPlaneWords; ++w) matrix.dataAreaPlane[i][w] &= ~edge[w];
         for (int k = n - 2; k < n; ++k)
-            for (int w = 0; w < kPlaneWords; ++w) ws.dataAreaPlane[k][w] &= ~band[w];
+            for (int w = 0; w < kPlaneWords; ++w) matrix.dataAreaPlane[k][w] &= ~band[w];
     }
 }
 
@@ -147,8 +147,8 @@ void reserveModel1Areas(QrWorkspace &ws, int n) {
 // the format areas in columns 0-8 (and the last eight columns at the top);
 // row and column 6 hold the timing patterns; (n - 8, 8) is always dark.
 // Every row is written whole.
-void drawFunctionPatterns(QrWorkspace &ws) {
-    const int n = ws.moduleCount;
+void drawFunctionPatterns(const QrMatrix &matrix) {
+    const int n = matrix.moduleCount;
     uint64_t symbol[kPlaneWords] = {}, right[kPlaneWords] = {}, timing[kPlaneWords] = {};
     columnRange(symbol, 0, n - 1);
     columnRange(right, n - 8, n - 1);
@@ -161,25 +161,25 @@ void drawFunctionPatterns(QrWorkspace &ws) {
     const uint64_t top[kPlaneWords] = {symbol[0] & ~right[0] & ~kLeftCorner, symbol[1] & ~right[1],
                                        symbol[2] & ~right[2]};
     for (int r = 0; r <= 8; ++r) {
-        uint64_t *dark = ws.darkPlane[r];
-        uint64_t *area = ws.dataAreaPlane[r];
+        uint64_t *dark = matrix.darkPlane[r];
+        uint64_t *area = matrix.dataAreaPlane[r];
         dark[0] = dark[1] = dark[2] = 0;
         area[0] = top[0];
         area[1] = top[1];
         area[2] = top[2];
     }
     for (int r = 0; r <= 6; ++r) {
-        ws.darkPlane[r][0] = uint64_t{kFinderRows[r]} << 57;
-        orField(ws.darkPlane[r], n - 7, 7, kFinderRows[r]);
+        matrix.darkPlane[r][0] = uint64_t{kFinderRows[r]} << 57;
+        orField(matrix.darkPlane[r], n - 7, 7, kFinderRows[r]);
     }
     for (int w = 0; w < kPlaneWords; ++w) {
-        ws.darkPlane[6][w] |= timing[w] & kEvenColumns;
-        ws.dataAreaPlane[6][w] = 0;
+        matrix.darkPlane[6][w] |= timing[w] & kEvenColumns;
+        matrix.dataAreaPlane[6][w] = 0;
     }
-    ws.darkPlane[8][0] |= column6;
+    matrix.darkPlane[8][0] |= column6;
     for (int r = 9; r < n - 8; ++r) {
-        uint64_t *dark = ws.darkPlane[r];
-        uint64_t *area = ws.dataAreaPlane[r];
+        uint64_t *dark = matrix.darkPlane[r];
+        uint64_t *area = matrix.dataAreaPlane[r];
         dark[0] = r % 2 == 0 ? column6 : 0;
         dark[1] = dark[2] = 0;
         area[0] = symbol[0] & ~column6;
@@ -187,20 +187,20 @@ void drawFunctionPatterns(QrWorkspace &ws) {
         area[2] = symbol[2];
     }
     for (int r = n - 8; r < n; ++r) {
-        uint64_t *dark = ws.darkPlane[r];
-        uint64_t *area = ws.dataAreaPlane[r];
+        uint64_t *dark = matrix.darkPlane[r];
+        uint64_t *area = matrix.dataAreaPlane[r];
         dark[0] = r > n - 8 ? uint64_t{kFinderRows[r - (n - 7)]} << 57 : 0;
         dark[1] = dark[2] = 0;
         area[0] = symbol[0] & ~kLeftCorner;
         area[1] = symbol[1];
         area[2] = symbol[2];
     }
-    ws.darkPlane[n - 8][0] |= columnBit(8);
-    if (ws.model == Model2) {
-        drawAlignmentPatterns(ws, n);
-        drawVersionInformation(ws, n);
+    matrix.darkPlane[n - 8][0] |= columnBit(8);
+    if (matrix.model == Model2) {
+        drawAlignmentPatterns(matrix, n);
+        drawVersionInformation(matrix, n);
     } else {
-        reserveModel1Areas(ws, n);
+        reserveModel1Areas(matrix, n);
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace barsize::qrcode {
 
-// Clears the planes for ws.moduleCount modules and draws the function
-// patterns of the current model and version.
-void drawFunctionPatterns(QrWorkspace &ws);
+// Clears the matrix's planes for its moduleCount modules and draws the
+// function patterns of its model and version.
+void drawFunctionPatterns(const QrMatrix &matrix);
 
 }  // namespace barsize::qrcode

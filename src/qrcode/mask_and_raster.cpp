@@ -48,12 +48,12 @@ uint16_t formatWord(QrModel model, int level, int mask) {
 // Bit i of the word: around the top-left finder at (i, 8) for i <= 5,
 // (i + 1, 8) for 6 and 7, (8, 7) for 8 and (8, 14 - i) above; the second copy
 // at (8, n - 1 - i) for i <= 7 and (n - 15 + i, 8) above.
-void writeFormatInformation(QrWorkspace &ws, int mask) {
-    const int n = ws.moduleCount;
-    const uint64_t word = formatWord(ws.model, ws.level, mask);
+void writeFormatInformation(const QrMatrix &matrix, int level, int mask) {
+    const int n = matrix.moduleCount;
+    const uint64_t word = formatWord(matrix.model, level, mask);
     const auto bit = [word](int i) { return (word >> i) & 1; };
     // Row 8: columns 0-5 take bits 14 to 9, column 7 bit 8, column 8 bit 7.
-    uint64_t *row8 = ws.darkPlane[8];
+    uint64_t *row8 = matrix.darkPlane[8];
     row8[0] |= ((word >> 9) & 0x3F) << 58 | bit(8) << 56 | bit(7) << 55;
     // Row 8, columns n - 8 to n - 1: bits 7 to 0.
     const int c = n - 8;
@@ -66,30 +66,30 @@ void writeFormatInformation(QrWorkspace &ws, int mask) {
     }
     // Column 8: rows 0-5 bits 0-5, row 7 bit 6, rows n - 7 to n - 1 bits 8-14.
     constexpr int kColumn8 = 63 - 8;
-    for (int i = 0; i <= 5; ++i) ws.darkPlane[i][0] |= bit(i) << kColumn8;
-    ws.darkPlane[7][0] |= bit(6) << kColumn8;
-    for (int i = 8; i <= 14; ++i) ws.darkPlane[n - 15 + i][0] |= bit(i) << kColumn8;
+    for (int i = 0; i <= 5; ++i) matrix.darkPlane[i][0] |= bit(i) << kColumn8;
+    matrix.darkPlane[7][0] |= bit(6) << kColumn8;
+    for (int i = 8; i <= 14; ++i) matrix.darkPlane[n - 15 + i][0] |= bit(i) << kColumn8;
 }
 
-void drawMaskedRaster(QrWorkspace &ws) {
-    writeFormatInformation(ws, 0);
-    const int n = ws.moduleCount;
+void drawMaskedRaster(const QrMatrix &matrix, int level, QrRaster &raster) {
+    writeFormatInformation(matrix, level, 0);
+    const int n = matrix.moduleCount;
     // Column 0 is bit 63 and 64 is even: even columns are the bits 63, 61, ...
     constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
     static_assert(kPlaneWords == 3, "a row is three words");
     const int words = (n + 63) / 64;
     for (int r = 0; r < n; ++r) {
         const uint64_t pattern = r % 2 == 0 ? kEvenColumns : ~kEvenColumns;
-        const uint64_t *dark = ws.darkPlane[r];
-        const uint64_t *area = ws.dataAreaPlane[r];
-        uint8_t *out = ws.rasterBuffer[r + 1];
+        const uint64_t *dark = matrix.darkPlane[r];
+        const uint64_t *area = matrix.dataAreaPlane[r];
+        uint8_t *out = raster[r + 1];
         // The row past the symbol's words is no part of it.
         std::memset(out, 0, kRasterRowBytes);
         storeBigEndian(out, dark[0] ^ (area[0] & pattern));
         if (words > 1) storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
         if (words > 2) storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
     }
-    if (n > 0) std::memcpy(ws.rasterBuffer[0], ws.rasterBuffer[n], kRasterRowBytes);
+    if (n > 0) std::memcpy(raster[0], raster[n], kRasterRowBytes);
 }
 
 }  // namespace barsize::qrcode

@@ -75,26 +75,26 @@ constexpr uint64_t kLeftOfTiming = ~uint64_t{0} << 58;
 
 }  // namespace
 
-void clearPairColumns(QrWorkspace &ws, int n) {
+void clearPairColumns(QrPairColumns &pairs, int n) {
     const size_t bytes = sizeof(uint64_t) * kPairBlock * static_cast<size_t>(bandsOf(n));
-    for (int w = 0; w < wordsOf(n); ++w) std::memset(ws.pairColumns[w], 0, bytes);
+    for (int w = 0; w < wordsOf(n); ++w) std::memset(pairs[w], 0, bytes);
 }
 
-void mergePairColumns(QrWorkspace &ws, int n) {
+void mergePairColumns(QrPairColumns &pairs, QrPlane &darkPlane, int n) {
     const int bands = bandsOf(n);
     for (int w = 0; w < wordsOf(n); ++w) {
         const int first = kPairBlock * w;
         const int rows = n - first < kPairBlock ? n - first : kPairBlock;
         const int low = rows < kPairBlock / 2 ? rows : kPairBlock / 2;  // rows k and k + 16 a step
-        uint64_t *block = ws.pairColumns[w];
+        uint64_t *block = pairs[w];
         transposeBlock(block);
         const auto joinFirst = [](uint64_t *dark, uint64_t x) {
             dark[0] |= (x & kLeftOfTiming) | ((x << 1) & ~kLeftOfTiming);
         };
         for (int k = 0; k < low; ++k) {
-            joinFirst(ws.darkPlane[first + k], block[blockSlot(k)]);
+            joinFirst(darkPlane[first + k], block[blockSlot(k)]);
             if (k + kPairBlock / 2 < rows)
-                joinFirst(ws.darkPlane[first + k + kPairBlock / 2],
+                joinFirst(darkPlane[first + k + kPairBlock / 2],
                           block[blockSlot(k + kPairBlock / 2)]);
         }
         for (int b = 1; b < bands; ++b) {
@@ -105,9 +105,9 @@ void mergePairColumns(QrWorkspace &ws, int n) {
                 dark[b] |= x << 1;
             };
             for (int k = 0; k < low; ++k) {
-                join(ws.darkPlane[first + k], block[blockSlot(k)]);
+                join(darkPlane[first + k], block[blockSlot(k)]);
                 if (k + kPairBlock / 2 < rows)
-                    join(ws.darkPlane[first + k + kPairBlock / 2],
+                    join(darkPlane[first + k + kPairBlock / 2],
                          block[blockSlot(k + kPairBlock / 2)]);
             }
         }

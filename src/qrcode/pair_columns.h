@@ -16,13 +16,13 @@ inline int pairIndex(int left) { return left < 6 ? left >> 1 : (left + 1) >> 1; 
 constexpr int blockSlot(int k) { return ((k << 1) | (k >> 4)) & (kPairBlock - 1); }
 
 // The first word of a pair's column of words.
-inline uint64_t *pairWords(QrWorkspace &ws, int left) {
+inline uint64_t *pairWords(QrPairColumns &pairs, int left) {
     const int p = pairIndex(left);
-    return &ws.pairColumns[0][(p & -kPairBlock) + blockSlot(p & (kPairBlock - 1))];
+    return &pairs[0][(p & -kPairBlock) + blockSlot(p & (kPairBlock - 1))];
 }
 
 // Clears the pairs of n modules a side.
-void clearPairColumns(QrWorkspace &ws, int n);
+void clearPairColumns(QrPairColumns &pairs, int n);
 
 // ORs up to 32 rows of a pair from `row` on: two bits a row from bit 63 of
 // `rows` down, the left module's first.
@@ -36,6 +36,6 @@ inline void orPairRows(uint64_t *pair, int row, uint64_t rows) {
 
 // ORs the modules of every pair into the rows of darkPlane; the pairs'
 // words are left in no useful order.
-void mergePairColumns(QrWorkspace &ws, int n);
+void mergePairColumns(QrPairColumns &pairs, QrPlane &darkPlane, int n);
 
 }  // namespace barsize::qrcode

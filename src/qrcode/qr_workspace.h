@@ -53,7 +53,7 @@ struct QrBlock {
 };
 
 // What a successful encodeQrCode built, for tools that describe it.
-struct QrSummary {
+struct QrResult {
     int version;                // 1 to 14 (Model 1) or 40 (Model 2)
     int moduleCount;            // modules per side
     const QrSegment *segments;  // the segment list, in order
@@ -63,7 +63,7 @@ struct QrSummary {
 struct QrWorkspace {
     QrModel model;
     uint8_t level;        // 0 L, 1 M, 2 Q, 3 H
-    uint16_t moduleSize;  // dots per module, 1 to 16
+    uint16_t moduleDots;  // dots per module, 1 to 16
 
     uint8_t inputCopy[kMaxInputBytes];
     uint16_t inputLength;
@@ -96,8 +96,42 @@ struct QrWorkspace {
 
     uint8_t rasterBuffer[kMaxModules + 1][kRasterRowBytes];  // scratch row, then one per module row
 
-    QrSummary summary;  // the result record, set on success
+    QrResult result;  // the result record, set on success
 };
+
+// The module matrix the function patterns, the codewords and the mask are
+// drawn in: which symbol it is (read) and its two planes (written).
+using QrPlane = uint64_t[kMaxModules][kPlaneWords];
+struct QrMatrix {
+    QrModel model;
+    int versionIndex;
+    int moduleCount;
+    QrPlane &darkPlane;
+    QrPlane &dataAreaPlane;
+};
+
+// The matrix of a workspace, for the entry that opens it (and the tests).
+inline QrMatrix matrixOf(QrWorkspace &ws) {
+    return {ws.model, ws.versionIndex, ws.moduleCount, ws.darkPlane, ws.dataAreaPlane};
+}
+
+// Model 2's codeword bits by column pair (see QrWorkspace::pairColumns).
+using QrPairColumns = uint64_t[kPairWords + 1][kPairStride];
+
+// What the codeword placement works in besides the matrix.
+struct QrPlacementScratch {
+    uint8_t *interleaved;  // kMaxCodewords + 8 bytes
+    QrPairColumns &pairColumns;
+    QrBlock *model1Blocks;  // kMaxModel1Blocks
+    uint16_t &model1BlockCount;
+};
+
+inline QrPlacementScratch placementScratchOf(QrWorkspace &ws) {
+    return {ws.interleaved, ws.pairColumns, ws.model1Blocks, ws.model1BlockCount};
+}
+
+// The packed raster: a scratch row, then one per module row.
+using QrRaster = uint8_t[kMaxModules + 1][kRasterRowBytes];
 
 // The capacity row of a version index of a model.
 inline const QrVersionRow &versionRow(QrModel model, int versionIndex) {

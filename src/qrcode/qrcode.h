@@ -10,7 +10,7 @@ namespace barsize::qrcode {
 
 // Encodes a QR Code Model 1 or Model 2 symbol: normalise the parameters,
 // analyse the data, build the symbol of the smallest version that holds it,
-// pack the raster. Ok with `out` and ws.summary set, or a Qr status.
+// pack the raster. Ok with `out` and ws.result set, or a Qr status.
 Status encodeQrCode(const QrParams &params, ByteSpan data, QrWorkspace &ws, SymbolResult &out);
 
 }  // namespace barsize::qrcode

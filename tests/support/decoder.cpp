@@ -122,7 +122,7 @@ TestRaster rasterFromBarRow(const std::string &format, int height, int scale) {
     r.width = row.position;
     r.height = height;
     r.scale = scale;
-    r.quietZone = 12 * row.moduleWidth;
+    r.quietZone = 12 * row.moduleDots;
     r.format = format;
     r.dark.assign(static_cast<size_t>(r.width) * height, 0);
     for (int x = 0; x < r.width; ++x)

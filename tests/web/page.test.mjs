@@ -19,12 +19,17 @@ import { paths } from './paths.mjs';
 
 const ascii = (s) => [...Buffer.from(s, 'latin1')];
 
-// Each case: what a person enters, the bytes the decoder must read (UPC in
+// Each case: what a person enters (defaultModule: the module width the page
+// starts from when the case sets none), the bytes the decoder must read (UPC in
 // its 13-digit form, GS1 without separators), and the call the native
 // library answers for the same symbol.
 const URL_DATA = 'https://example.com/receipt/12345';
 const GS1 = '(01)09501101530003(10)AB-123';
 const CASES = [
+  // The page as it opens, and a symbology chosen with nothing else set: the
+  // defaults of barsize.h (web/page/defaults.js), as the tool and the bindings have them.
+  { name: 'QR Code with the defaults', symbology: 'QR Code', data: URL_DATA, controls: {}, defaultModule: 4,
+    expect: URL_DATA, native: (b) => twoDCall(b, 49, 0, [2, 4, 1]) },
   { name: 'QR Code Model 2', symbology: 'QR Code', data: URL_DATA, controls: { module: 4, qrModel: 2, qrLevel: 1 },
     expect: URL_DATA, native: (b) => twoDCall(b, 49, 0, [2, 4, 1]) },
   { name: 'QR Code Model 1, level H', symbology: 'QR Code', data: 'HELLO 123', controls: { module: 3, qrModel: 1, qrLevel: 3 },
@@ -35,6 +40,9 @@ const CASES = [
   { name: 'PDF417 truncated, ratio 30 %', symbology: 'PDF417', data: 'barsize 0123456789',
     controls: { module: 3, pdfColumns: 3, pdfRows: 0, pdfRowHeight: 4, pdfEcMode: 1, pdfEcValue: 30, pdfTruncated: true },
     expect: 'barsize 0123456789', native: (b) => twoDCall(b, 48, 0, [3, 0, 3, 4, 1, 3, 1]) },
+  { name: 'DataBar Stacked with the defaults', symbology: 'GS1 DataBar Stacked', data: '0950110153000', controls: {},
+    defaultModule: 3,
+    expect: '0109501101530003', native: (b) => twoDCall(b, 51, 72, [3, 0]) },
   { name: 'DataBar Stacked', symbology: 'GS1 DataBar Stacked', data: '0950110153000', controls: { module: 2 },
     expect: '0109501101530003', native: (b) => twoDCall(b, 51, 72, [2, 0]) },
   { name: 'DataBar Stacked Omnidirectional', symbology: 'GS1 DataBar Stacked Omnidirectional', data: '0950110153000',
@@ -152,7 +160,7 @@ test('every family: the drawn symbol decodes to its data and shows the native do
     const a = await driver.answer();
     assert.equal(a.state, 'ready', `${c.name}: ${a.refusal}`);
     const symbol = await driver.drawnSymbol();
-    drawn.push({ id: c.name, moduleDots: c.controls.module, format: c.format, ...symbol });
+    drawn.push({ id: c.name, moduleDots: c.controls.module ?? c.defaultModule, format: c.format, ...symbol });
     shown.push(a);
     const linear = await driver.linearSettings();
     if (linear) {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "barsize.h"
-#include "code128_text.h"
-#include "symbol_drawing.h"
+#include "render/hri_font.h"
+#include "render/symbol_drawing.h"
+#include "text/code128_text.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ int32_t pagePrintedLinear(const char *data, int32_t length, int32_t symbology, i
         return BARSIZE_E_NULL_POINTER;
     *out = PagePicture{};
     // The library's HRI character widths 0, 1, 2 in dots, as the tool reads --hri-char.
-    static const int kHriDots[] = {12, 9, 8};
-    const int charDots =
-        hriCharWidth >= 0 && hriCharWidth <= 2 ? kHriDots[hriCharWidth] : hriCharWidth;
+    const int charDots = barsize::hri::charDotsFor(hriCharWidth);
     drawn = barsize::cli::drawPrintedLinear(symbology, bytesOf(data, length), moduleWidth,
                                             barHeight, hriPosition, charDots);
     if (drawn.status != 0) return drawn.status;

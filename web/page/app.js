@@ -1,5 +1,5 @@
 // The page: reads the controls, asks the library, shows the answer.
-/* global createBarsizeModule, BarsizeApi, StatusText, DataInput, SymbolPicture, ReceiptView, CallSnippets */
+/* global createBarsizeModule, BarsizeApi, BarsizeDefaults, StatusText, DataInput, SymbolPicture, ReceiptView, CallSnippets */
 (function () {
   'use strict';
 
@@ -46,6 +46,25 @@
   let current = null;  // { picture, call, dpi } of the last symbol shown
   let renders = 0;
   let lastChoice = $('symbology').value;
+
+  // The module width a symbology starts from: the same defaults as the tool
+  // and the bindings (defaults.js, generated from barsize.h).
+  function defaultModule(sym) {
+    if (sym.family === 'linear') return BarsizeDefaults.LINEAR_MODULE;
+    if (sym.family === 'qr') return BarsizeDefaults.QR_MODULE;
+    if (sym.family === 'pdf417') return BarsizeDefaults.PDF417_MODULE;
+    return BarsizeDefaults.DATABAR_MODULE;
+  }
+
+  // The controls' starting values, the same as every other surface's.
+  function setDefaults() {
+    $('module').value = defaultModule(describe($('symbology').value));
+    $('qrModel').value = BarsizeDefaults.QR_MODEL;
+    $('qrLevel').value = BarsizeDefaults.QR_LEVEL;
+    $('pdfRowHeight').value = BarsizeDefaults.PDF417_ROW_HEIGHT;
+    $('pdfEcMode').value = 0;
+    $('pdfEcValue').value = BarsizeDefaults.PDF417_LEVEL;
+  }
 
   const mm = (dots, dpi) => (dots * 25.4 / dpi).toFixed(1) + ' mm';
 
@@ -243,6 +262,7 @@
     const sym = describe(choice);
     if (choice !== lastChoice) {
       if ($('data').value === EXAMPLES[lastChoice] || $('data').value === '') $('data').value = EXAMPLES[choice];
+      $('module').value = defaultModule(sym);
       lastChoice = choice;
     }
     body.dataset.family = sym.family;
@@ -310,6 +330,7 @@
 
   createBarsizeModule().then((M) => {
     api = BarsizeApi.bind(M);
+    setDefaults();
     wire();
     update();
   }).catch((e) => {

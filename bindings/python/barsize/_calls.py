@@ -4,7 +4,7 @@ import dataclasses
 import enum
 
 from . import _library
-from ._constants import (STATUS_TEXTS, DataBarStatus, LinearStatus, Pdf417Status, QrStatus,
+from ._constants import (STATUS_TEXTS, Defaults, DataBarStatus, LinearStatus, Pdf417Status, QrStatus,
                          StackedStatus, StackedType, Symbology)
 
 
@@ -96,13 +96,16 @@ def _u16(name, value):
     return _int(name, value, 0, 0xFFFF)
 
 
-def width(data, symbology, module_width=2, hri_position=0, hri_char_width=0,
+def width(data, symbology, module_width=None, hri_position=0, hri_char_width=0,
           measure=Measure.LARGER):
     """Width in dots of a linear symbol (Symbology.UPC_A ... CODE128,
-    DATABAR_OMNI ... DATABAR_EXPANDED). Raises BarsizeError with a
-    LinearStatus or, for the DataBar codes, a DataBarStatus."""
+    DATABAR_OMNI ... DATABAR_EXPANDED); module_width None takes
+    Defaults.LINEAR_MODULE, or DATABAR_MODULE for the DataBar codes. Raises
+    BarsizeError with a LinearStatus or, for the DataBar codes, a DataBarStatus."""
     data = _bytes(data)
     symbology = _i32("symbology", symbology)
+    if module_width is None:
+        module_width = Defaults.DATABAR_MODULE if 75 <= symbology <= 78 else Defaults.LINEAR_MODULE
     result = _library.library().get1DBarCodeWidth(
         data, len(data), symbology, _i32("module_width", module_width),
         _i32("hri_position", hri_position), _i32("hri_char_width", hri_char_width),
@@ -141,7 +144,7 @@ def _symbol(family, data, symbology, subtype, params):
 _QR_LEVELS = {"L": 0, "M": 1, "Q": 2, "H": 3}
 
 
-def qr(data, module_size=3, ec_level="M", model=2):
+def qr(data, module_size=Defaults.QR_MODULE, ec_level=Defaults.QR_LEVEL, model=Defaults.QR_MODEL):
     """A QR Code: model 1 or 2, module_size 1 to 16 dots, ec_level "L", "M",
     "Q", "H" (or the library's codes). Raises BarsizeError with a QrStatus."""
     data = _bytes(data)
@@ -154,7 +157,8 @@ def qr(data, module_size=3, ec_level="M", model=2):
     return _symbol(QrStatus, data, Symbology.QRCODE, 0, params)
 
 
-def pdf417(data, columns=0, rows=0, module_width=2, row_height=3, ec_mode=0, ec_value=1,
+def pdf417(data, columns=0, rows=0, module_width=Defaults.PDF417_MODULE,
+           row_height=Defaults.PDF417_ROW_HEIGHT, ec_mode=0, ec_value=Defaults.PDF417_LEVEL,
            truncated=False):
     """A PDF417 symbol: columns and rows 0 for automatic, row_height in module
     widths, error correction by level (ec_mode 0) or ratio (ec_mode 1).
@@ -167,7 +171,8 @@ def pdf417(data, columns=0, rows=0, module_width=2, row_height=3, ec_mode=0, ec_
     return _symbol(Pdf417Status, data, Symbology.PDF417, 0, params)
 
 
-def databar(data, subtype=StackedType.STACKED, module_width=2, row_width_limit=0):
+def databar(data, subtype=StackedType.STACKED, module_width=Defaults.DATABAR_MODULE,
+            row_width_limit=0):
     """A stacked GS1 DataBar: StackedType.STACKED or STACKED_OMNI (13 digits)
     or EXPANDED_STACKED (an element string, rows at most row_width_limit dots
     wide). Raises BarsizeError with a StackedStatus."""

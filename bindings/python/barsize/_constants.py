@@ -29,6 +29,18 @@ class StackedType(enum.IntEnum):
     EXPANDED_STACKED = 76
 
 
+class Defaults:
+    """The parameters every call takes when none is given (BARSIZE_DEFAULT_...)."""
+    LINEAR_MODULE = 2  # linear codes 0 to 8: module width in dots
+    DATABAR_MODULE = 3  # GS1 DataBar, linear and stacked: module width in dots
+    PDF417_MODULE = 3  # PDF417: module width in dots
+    PDF417_ROW_HEIGHT = 3  # PDF417: row height in module widths
+    PDF417_LEVEL = 1  # PDF417: error-correction level (by level, not ratio)
+    QR_MODEL = 2  # QR Code: Model 2
+    QR_MODULE = 4  # QR Code: module size in dots
+    QR_LEVEL = 1  # QR Code: error-correction level M (0 L, 1 M, 2 Q, 3 H)
+
+
 class LinearStatus(enum.IntEnum):
     """Statuses of getBarCodeWidth for the linear codes 0 to 8."""
     OK = 0

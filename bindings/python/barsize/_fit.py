@@ -18,18 +18,18 @@ import dataclasses
 
 from . import _library
 from ._calls import BarsizeError, _bytes, _i32, _QR_LEVELS
-from ._constants import (DataBarStatus, LinearStatus, Pdf417Status, QrStatus, StackedStatus,
+from ._constants import (DataBarStatus, Defaults, LinearStatus, Pdf417Status, QrStatus, StackedStatus,
                          StackedType, Symbology)
 
 # The settings fit keeps as they are: this binding's defaults (as qr(),
 # pdf417() and width() have them), in one place.
 HRI_POSITION = 0
 HRI_CHAR_WIDTH = 0
-QR_MODEL = 2
-QR_LEVEL = "M"
-PDF417_ROW_HEIGHT = 3
+QR_MODEL = Defaults.QR_MODEL
+QR_LEVEL = "LMQH"[Defaults.QR_LEVEL]
+PDF417_ROW_HEIGHT = Defaults.PDF417_ROW_HEIGHT
 PDF417_EC_MODE = 0
-PDF417_EC_VALUE = 1
+PDF417_EC_VALUE = Defaults.PDF417_LEVEL
 
 # Printable dots of the usual receipt papers, by (paper, dpi).
 PAPERS = {("58mm", 203): 384, ("58mm", 180): 360, ("80mm", 203): 576, ("80mm", 180): 512}

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "barsize.h"
-#include "code128_text.h"
 #include "interface/workspaces.h"
 #include "support/cli_runner.h"
 #include "support/decoder.h"
 #include "support/zint_oracle.h"
+#include "text/code128_text.h"
 
 namespace barsize::test {
 namespace {

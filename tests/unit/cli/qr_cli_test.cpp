@@ -21,9 +21,9 @@ TEST(QrCli, ReportsGeometryAndSegments) {
         const char *expected;  // a part of the output
     };
     const Case cases[] = {
-        {"12345 --module 4 --json", 0,
+        {"12345 --json", 0,  // the defaults: Model 2, 4 dots per module, level M
          "\"width\":84,\"height\":95,\"widthMm\":10.5,\"heightMm\":11.9,\"dpi\":203,"
-         "\"model\":2,\"level\":\"L\",\"version\":1,\"modules\":21,\"moduleSize\":4"},
+         "\"model\":2,\"level\":\"M\",\"version\":1,\"modules\":21,\"moduleSize\":4"},
         {"abc123DEF --model 1 --level q", 0,
          "QR Code Model 1, level Q \"abc123DEF\": 84 x 95 dots"},
         {"abc123DEF --json", 0,

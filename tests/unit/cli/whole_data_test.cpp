@@ -84,7 +84,7 @@ TEST(CliWholeData, RefusesWhatTheLibraryWouldNotEncodeWhole) {
 TEST(CliWholeData, DataTheLibraryReadsWholeStillPasses) {
     // The longest QR Code data, and data with a zero byte where it is data.
     const std::string digits7089 = scratch("digits7089", std::string(7089, '9'));
-    EXPECT_EQ(runCli("qr --file " + digits7089).exitCode, 0);
+    EXPECT_EQ(runCli("qr --level L --file " + digits7089).exitCode, 0);
     EXPECT_EQ(runCli("width code128 --escapes '{AA\\x00B'").exitCode, 0);
     std::remove(digits7089.c_str());
 }

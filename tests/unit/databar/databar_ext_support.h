@@ -13,18 +13,18 @@
 namespace barsize::databar::test {
 
 struct EngineRun {
-    int32_t sizingStatus = 0;
-    int32_t drawingStatus = 0;
+    Status sizingStatus = Status::Ok;
+    Status drawingStatus = Status::Ok;
     DataBarRequest request{};
     std::vector<uint8_t> raster;
 };
 
-inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t pixelsPerModule,
+inline EngineRun runEngine(uint32_t symbolType, const std::string &data, int32_t moduleDots,
                            int32_t rowHeight, int32_t printableWidth = 640) {
     EngineRun run;
-    run.request = makeRequest(symbolType, data, pixelsPerModule, rowHeight, printableWidth);
-    const int32_t status = runBothPasses(run.request, run.raster, &run.sizingStatus);
-    if (run.sizingStatus >= 0) run.drawingStatus = status;
+    run.request = makeRequest(symbolType, data, moduleDots, rowHeight, printableWidth);
+    const Status status = runBothPasses(run.request, run.raster, &run.sizingStatus);
+    if (run.sizingStatus == Status::Ok) run.drawingStatus = status;
     return run;
 }
 

@@ -23,12 +23,11 @@ inline DataBarRequest makeRequest(uint32_t type, std::string_view data, int32_t 
                                   int32_t rowHeight = 33, int32_t printableWidth = 640) {
     DataBarRequest r = {};
     r.symbolType = type;
-    r.pixelsPerModule = module;
+    r.moduleDots = module;
     r.separatorHeight = module;
-    r.segmentsPerRow = 22;
+    r.segmentsPerRow = kExpandedSegmentsPerRow;
     r.data = data.data();
     r.dataLength = static_cast<uint32_t>(data.size());
-    r.outputMode = kOutputSizeOnly;
     r.rowHeight = rowHeight;
     r.secondRowHeight = rowHeight;
     r.printableWidth = printableWidth;
@@ -38,16 +37,14 @@ inline DataBarRequest makeRequest(uint32_t type, std::string_view data, int32_t 
 // Runs the sizing pass (the width path), then the drawing pass into a raster
 // of the size it asked for, so the two can be held to each other. Returns the failing
 // pass's status or the drawing pass's; `sizing` gets the sizing status.
-inline int32_t runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster,
-                             int32_t *sizing = nullptr) {
+inline Status runBothPasses(DataBarRequest &r, std::vector<uint8_t> &raster,
+                            Status *sizing = nullptr) {
     r.raster = nullptr;
-    r.outputMode = kOutputSizeOnly;
-    const int32_t sized = runDataBarEngine(testEngine(), r);
+    const Status sized = runDataBarEngine(testEngine(), r);
     if (sizing != nullptr) *sizing = sized;
-    if (sized < 0) return sized;
+    if (sized != Status::Ok) return sized;
     raster.assign(static_cast<size_t>(r.rasterSize), 0);
     r.raster = raster.data();
-    r.outputMode = kOutputDraw;
     return runDataBarEngine(testEngine(), r);
 }
 

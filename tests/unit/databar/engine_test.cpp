@@ -8,42 +8,42 @@
 #include "databar/engine.h"
 #include "databar/module_string.h"
 #include "databar/row_printer.h"
-#include "databar/separator_row.h"
 #include "unit/databar/databar_test_util.h"
+#include "unit/databar/separator_oracle.h"
 
 namespace barsize::databar {
 namespace {
 
 const char kZeros[] = "0000000000000";
 
-TEST(DataBarEngine, RejectsUnknownTypesAndModesAndOverlongData) {
+TEST(DataBarEngine, RejectsUnknownTypesModulesAndOverlongData) {
     for (uint32_t type : {0u, 7u, 0xFFFFFFFFu}) {
         DataBarRequest r = makeRequest(type, kZeros);
         r.symbolWidth = r.symbolHeight = r.bytesPerRow = r.rasterLines = r.rasterSize = 99;
-        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineBadType) << type;
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), Status::StackedType) << type;
         EXPECT_EQ(r.symbolWidth | r.symbolHeight | r.bytesPerRow | r.rasterLines | r.rasterSize, 0);
     }
-    DataBarRequest badMode = makeRequest(kTypeOmni, kZeros);
-    badMode.outputMode = 1;
-    EXPECT_EQ(runDataBarEngine(testEngine(), badMode), kEngineBadOutputMode);
+    // Rows are widened from their modules: 1 to kMaxModuleDots dots each.
+    for (int32_t module : {0, -1, kMaxModuleDots + 1}) {
+        DataBarRequest r = makeRequest(kTypeOmni, kZeros, module);
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), Status::StackedLine) << module;
+    }
 
     static char longData[3000];
     std::memset(longData, '1', sizeof longData - 1);
     DataBarRequest tooLong = makeRequest(kTypeExpanded, longData);
     tooLong.dataLength = 2436;
-    EXPECT_EQ(runDataBarEngine(testEngine(), tooLong), kEngineDataLength);
+    EXPECT_EQ(runDataBarEngine(testEngine(), tooLong), Status::StackedLength);
 }
 
 TEST(DataBarEngine, SizingPassWritesNothingAndBothPassesAgree) {
     for (uint32_t type : {kTypeOmni, kTypeTruncated, kTypeStacked, kTypeStackedOmni}) {
         DataBarRequest r = makeRequest(type, "0950110153000", 2);
-        std::vector<uint8_t> untouched(20000, 0xAB);
-        r.raster = untouched.data();
-        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineSized);
-        EXPECT_EQ(untouched, std::vector<uint8_t>(20000, 0xAB));
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), Status::Ok);
+        EXPECT_EQ(testEngine().rasterOffset, 0u);
         const DataBarRequest sized = r;
         std::vector<uint8_t> raster;
-        EXPECT_GE(runBothPasses(r, raster), 0);
+        EXPECT_EQ(runBothPasses(r, raster), Status::Ok);
         EXPECT_EQ(r.symbolWidth, sized.symbolWidth);
         EXPECT_EQ(r.symbolHeight, sized.symbolHeight);
         EXPECT_EQ(r.bytesPerRow, sized.bytesPerRow);
@@ -67,21 +67,30 @@ TEST(DataBarEngine, SegmentsPerRow) {
             << c.width << "/" << c.module;
 }
 
-// Prints one row at the start of a symbol into a fresh raster.
-std::vector<uint8_t> printOne(const ElementRow &row, int32_t module, int32_t barReduction,
-                              int32_t &bytes) {
+// Draws one row (and its separators, as asked) into a fresh raster; the
+// lines drawn as text, one a line of the row and of each separator.
+struct DrawnRow {
+    Status status;
+    std::vector<std::string> lines;
+};
+
+DrawnRow drawOne(ElementRow row, int32_t module, bool separators = false) {
     DataBarRequest r = makeRequest(kTypeOmni, "", module);
-    r.barReduction = barReduction;
     static std::vector<uint8_t> raster;
-    raster.assign(4096, 0);
+    raster.assign(16384, 0);
     r.raster = raster.data();
-    r.rasterSize = 4096;
-    r.outputMode = kOutputDraw;
+    r.rasterSize = static_cast<int32_t>(raster.size());
+    r.separatorHeight = 1;
+    row.lineCount = 1;
     testEngine().rasterOffset = 0;
-    testEngine().status = 0;
-    testEngine().newSymbolPending = true;
-    bytes = printElementRow(testEngine(), r, row);
-    return raster;
+    DrawnRow drawn = {drawElementRow(testEngine(), r, row, separators, separators), {}};
+    const int32_t lines = separators ? 3 : 1;
+    const uint32_t bytes = testEngine().rasterOffset / lines;
+    if (testEngine().rasterOffset % lines != 0) return drawn;
+    for (int32_t y = 0; y < lines; ++y)
+        drawn.lines.push_back(
+            lineBits(raster.data(), static_cast<int32_t>(bytes), static_cast<int32_t>(bytes * 8), y));
+    return drawn;
 }
 
 TEST(DataBarRowPrinter, PixelsAndBytes) {
@@ -89,83 +98,28 @@ TEST(DataBarRowPrinter, PixelsAndBytes) {
     ElementRow row = {};
     row.elementCount = 3;
     row.lightFirst = 1;
-    row.lineCount = 1;
     row.widths = widths;
-    int32_t bytes = 0;
-    std::vector<uint8_t> raster = printOne(row, 2, 0, bytes);
-    EXPECT_EQ(bytes, 2);
-    EXPECT_EQ(raster[0], 0x3C);
-    EXPECT_EQ(raster[1], 0x00);
+    EXPECT_EQ(drawOne(row, 2).lines, (std::vector<std::string>{"0011110000000000"}));
 
     // Reversed: elements last to first, each keeping its colour.
     row.reversed = 1;
-    raster = printOne(row, 1, 0, bytes);
-    EXPECT_EQ(lineBits(raster.data(), bytes, 6, 0), "000110");
+    EXPECT_EQ(drawOne(row, 1).lines, (std::vector<std::string>{"00011000"}));
 
     // Guards and pads.
     row.reversed = 0;
     row.guards = 1;
     row.leftPad = 2;
     row.rightPad = 1;
-    raster = printOne(row, 1, 0, bytes);
-    EXPECT_EQ(lineBits(raster.data(), bytes, 13, 0), "0001011000100");
+    EXPECT_EQ(drawOne(row, 1).lines, (std::vector<std::string>{"0001011000100000"}));
 }
 
-TEST(DataBarRowPrinter, BarReductionKeepsTheRowWidth) {
-    const uint8_t widths[] = {2, 1, 2, 1};
+TEST(DataBarRowPrinter, OverlongRowFailsWithoutWriting) {
+    const uint8_t widths[] = {200, 200, 200, 200};  // 800 modules
     ElementRow row = {};
     row.elementCount = 4;
-    row.lightFirst = 0;
-    row.lineCount = 1;
     row.widths = widths;
-    int32_t bytes = 0;
-    const std::vector<uint8_t> raster = printOne(row, 3, 1, bytes);
-    EXPECT_EQ(runLengths(lineBits(raster.data(), bytes, 18, 0)), (std::vector<int>{5, 4, 5, 4}));
-
-    // With guards (an even row, light first): the dark guard loses a pixel too.
-    row.lightFirst = 1;
-    row.guards = 1;
-    const std::vector<uint8_t> guarded = printOne(row, 3, 1, bytes);
-    EXPECT_EQ(runLengths(lineBits(guarded.data(), bytes, 30, 0)),
-              (std::vector<int>{4, 2, 7, 2, 7, 2, 4, 2}));
-}
-
-TEST(DataBarRowPrinter, UndercutLinesShowOnlyWhatTheLineAboveShares) {
-    const uint8_t first[] = {2, 4, 2};   // 00111100
-    const uint8_t second[] = {1, 4, 3};  // 01111000
-    ElementRow a = {}, b = {};
-    a.elementCount = b.elementCount = 3;
-    a.lightFirst = b.lightFirst = 1;
-    a.lineCount = b.lineCount = 3;
-    a.widths = first;
-    b.widths = second;
-    DataBarRequest r = makeRequest(kTypeOmni, "", 1);
-    r.undercutLines = 1;
-    std::vector<uint8_t> raster(64, 0);
-    r.raster = raster.data();
-    r.rasterSize = 64;
-    r.outputMode = kOutputDraw;
-    testEngine().rasterOffset = 0;
-    testEngine().status = 0;
-    testEngine().newSymbolPending = true;
-    printElementRow(testEngine(), r, a);
-    printElementRow(testEngine(), r, b);
-    const uint8_t expected[] = {0x00, 0x3C, 0x3C, 0x38, 0x78, 0x78};
-    EXPECT_EQ(std::vector<uint8_t>(raster.begin(), raster.begin() + 6),
-              std::vector<uint8_t>(expected, expected + 6));
-    EXPECT_EQ(testEngine().rasterOffset, 6u);
-}
-
-TEST(DataBarRowPrinter, OverlongLineFailsWithoutWriting) {
-    const uint8_t widths[] = {200, 200};
-    ElementRow row = {};
-    row.elementCount = 2;
-    row.lineCount = 1;
-    row.widths = widths;
-    int32_t bytes = 0;
-    const std::vector<uint8_t> raster = printOne(row, 141, 0, bytes);  // 56,400 pixels
-    EXPECT_EQ(bytes, 0);
-    EXPECT_EQ(testEngine().status, kEngineLineTooLong);
+    const DrawnRow drawn = drawOne(row, 1);
+    EXPECT_EQ(drawn.status, Status::StackedLine);
     EXPECT_EQ(testEngine().rasterOffset, 0u);
 }
 
@@ -190,15 +144,20 @@ ElementRow rowVariant(const std::vector<uint8_t> &widths, int32_t variant) {
     return row;
 }
 
+// The separator the row printer draws under a row, as element widths.
 std::vector<int> separatorWidths(const ElementRow &row) {
-    const DataBarRequest r = makeRequest(kTypeOmni, "", 1);
-    const ElementRow &s = makeSeparatorRow(testEngine(), r, row);
-    EXPECT_EQ(s.lightFirst, 1);
-    EXPECT_EQ(s.guards, 0);
-    EXPECT_EQ(rowBits(s).size(), rowBits(row).size());
-    return std::vector<int>(s.widths, s.widths + s.elementCount);
+    ModuleString modules, separator;
+    EXPECT_TRUE(rowModules(row, modules));
+    EXPECT_TRUE(separatorModules(row, modules, separator));
+    std::string bits;
+    for (int32_t c = 0; c < separator.modules; ++c)
+        bits += (separator.words[c >> 6] >> (63 - (c & 63)) & 1) != 0 ? '1' : '0';
+    EXPECT_EQ(bits.size(), rowBits(row).size());
+    EXPECT_EQ(bits[0], '0');
+    // The oracle the row printer is held to gives the same widths.
+    EXPECT_EQ(runLengths(bits), separatorWidthsOracle(row));
+    return runLengths(bits);
 }
-
 TEST(DataBarSeparatorRow, LightEndsComplementAndFinderCores) {
     // Light 3, dark 1 first: light 4, dark 1, light 1, then the complement.
     const uint8_t plain[] = {3, 1, 2, 2, 1, 3};
@@ -225,36 +184,6 @@ TEST(DataBarSeparatorRow, LightEndsComplementAndFinderCores) {
     // Dark 5, light 5, dark 3: the light one alternates; ends dark, then light 4.
     EXPECT_EQ(separatorWidths(guardedRow(wide, 6, false)),
               (std::vector<int>{4, 3, 5, 1, 1, 1, 1, 1, 3, 1, 4}));
-}
-
-// Plain rows draw their separators from the row's line: the same line as
-// the element separator printed, in either direction and with pads.
-TEST(DataBarSeparatorRow, LineFromTheRowMatchesTheElementSeparator) {
-    const std::vector<uint8_t> rows[] = {
-        {3, 1, 2, 2, 1, 3},          {3, 2, 2, 1, 1, 2},       {1, 2, 3, 8, 2, 1, 1, 2, 2, 3},
-        {2, 3, 9, 1, 3, 2, 3},       {2, 3, 5, 5, 3, 3},       {1, 8, 4, 1, 1, 3, 1, 2, 5, 4, 1},
-        {2, 1, 1, 3, 8, 2, 1, 1, 4}, {5, 1, 1, 1, 1, 1, 2, 4},
-    };
-    for (const std::vector<uint8_t> &widths : rows) {
-        for (int32_t module : {1, 2, 3}) {
-            for (int32_t variant = 0; variant < 8; ++variant) {
-                const ElementRow row = rowVariant(widths, variant);
-                DataBarRequest r = makeRequest(kTypeOmni, "", module);
-                ASSERT_TRUE(plainRows(r));
-                const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
-                const std::vector<uint8_t> rowLine(testEngine().lineBuffer,
-                                                   testEngine().lineBuffer + bytes);
-                std::vector<uint8_t> fromRow(static_cast<size_t>(bytes));
-                ASSERT_TRUE(separatorLineFromRow(r, row, rowLine.data(), bytes, fromRow.data()));
-                const int32_t separatorBytes =
-                    printElementRow(testEngine(), r, makeSeparatorRow(testEngine(), r, row));
-                ASSERT_EQ(separatorBytes, bytes);
-                EXPECT_EQ(fromRow, std::vector<uint8_t>(testEngine().lineBuffer,
-                                                        testEngine().lineBuffer + bytes))
-                    << "row " << rowBits(row) << " module " << module << " variant " << variant;
-            }
-        }
-    }
 }
 
 // Rows drawn from module strings: the same lines as their widths printed,
@@ -286,33 +215,29 @@ TEST(DataBarSeparatorRow, ModuleStringsMatchTheLinesPrinted) {
         for (int32_t module : {1, 2, 3, 8}) {
             for (int32_t variant = 0; variant < 8; ++variant) {
                 const ElementRow row = rowVariant(widths, variant);
-                DataBarRequest r = makeRequest(kTypeOmni, "", module);
-                const int32_t bytes = buildPlainRowLine(testEngine(), r, row);
-                const std::vector<uint8_t> printed(testEngine().lineBuffer,
-                                                   testEngine().lineBuffer + bytes);
+                const std::string line = rowLineOracle(row, module);
+                const std::string label = "row " + rowBits(row) + " module " +
+                                          std::to_string(module) + " variant " +
+                                          std::to_string(variant);
+                DrawnRow drawn = drawOne(row, module, true);
                 ModuleString modules, separator;
                 ASSERT_TRUE(rowModules(row, modules));
-                const bool separated = separatorModules(row, modules, separator);
-                if (row.reversed) {
-                    mirrorModules(modules);
-                    mirrorModules(separator);
+                if (!separatorModules(row, modules, separator)) {
+                    // Rows unlike a symbol's have no separator: refused whole.
+                    EXPECT_EQ(drawn.status, Status::StackedLine) << label;
+                    drawn = drawOne(row, module, false);
+                    ASSERT_EQ(drawn.status, Status::Ok) << label;
+                    EXPECT_EQ(drawn.lines[0].substr(0, line.size()), line) << label;
+                    continue;
                 }
-                std::vector<uint8_t> line(static_cast<size_t>(bytes + kWidenSlack));
-                ASSERT_EQ(widenModules(modules, row.leftPad, row.rightPad, module, line.data()),
-                          bytes);
-                EXPECT_EQ(std::vector<uint8_t>(line.begin(), line.begin() + bytes), printed)
-                    << "row " << rowBits(row) << " module " << module << " variant " << variant;
-                std::vector<uint8_t> fromRow(static_cast<size_t>(bytes));
-                ASSERT_EQ(separated,
-                          separatorLineFromRow(r, row, printed.data(), bytes, fromRow.data()));
-                if (!separated) continue;
-                printElementRow(testEngine(), r, makeSeparatorRow(testEngine(), r, row));
-                widenModules(separator, row.leftPad, row.rightPad, module, line.data());
-                EXPECT_EQ(
-                    std::vector<uint8_t>(line.begin(), line.begin() + bytes),
-                    std::vector<uint8_t>(testEngine().lineBuffer, testEngine().lineBuffer + bytes))
-                    << "separator of " << rowBits(row) << " module " << module << " variant "
-                    << variant;
+                ASSERT_EQ(drawn.status, Status::Ok) << label;
+                ASSERT_EQ(drawn.lines.size(), 3u) << label;
+                EXPECT_EQ(drawn.lines[1].substr(0, line.size()), line) << label;
+                EXPECT_EQ(drawn.lines[0].substr(0, line.size()), separatorLineOracle(row, module))
+                    << "separator of " << label;
+                EXPECT_EQ(drawn.lines[2], drawn.lines[0]) << label;
+                // Past the line: light.
+                EXPECT_EQ(drawn.lines[1].find('1', line.size()), std::string::npos) << label;
             }
         }
     }
@@ -325,20 +250,12 @@ TEST(DataBarRowPrinter, AlternatingLineMatchesItsWidthsPrinted) {
     };
     const Case cases[] = {{5, 41, 4}, {5, 45, 5}, {5, 1, 4}, {4, 0, 4}};
     for (const Case &c : cases) {
-        for (int32_t module : {1, 2, 3, 8, 9}) {
-            std::vector<uint8_t> widths(1, static_cast<uint8_t>(c.before));
-            widths.insert(widths.end(), static_cast<size_t>(c.alternating), 1);
-            widths.push_back(static_cast<uint8_t>(c.after));
-            ElementRow row = {};
-            row.elementCount = static_cast<int32_t>(widths.size());
-            row.lightFirst = 1;
-            row.widths = widths.data();
+        for (int32_t module : {1, 2, 3, 8}) {
             DataBarRequest r = makeRequest(kTypeOmni, "", module);
             const int32_t bytes =
                 buildAlternatingLine(testEngine(), r, c.before, c.alternating, c.after);
             const std::vector<uint8_t> direct(testEngine().lineBuffer,
                                               testEngine().lineBuffer + bytes);
-            std::vector<uint8_t> expected;
             std::string bits = std::string(static_cast<size_t>(c.before * module), '0');
             for (int32_t x = 0; x < c.alternating; ++x)
                 bits += std::string(static_cast<size_t>(module), x % 2 == 0 ? '1' : '0');
@@ -346,12 +263,6 @@ TEST(DataBarRowPrinter, AlternatingLineMatchesItsWidthsPrinted) {
             EXPECT_EQ(lineBits(direct.data(), bytes, static_cast<int32_t>(bits.size()), 0), bits)
                 << c.alternating << " modules of " << module;
             EXPECT_EQ(bytes, static_cast<int32_t>((bits.size() + 7) / 8));
-            if (c.alternating % 2 == 1) {  // the widths end light: the same row
-                EXPECT_EQ(printElementRow(testEngine(), r, row), bytes);
-                EXPECT_EQ(
-                    std::vector<uint8_t>(testEngine().lineBuffer, testEngine().lineBuffer + bytes),
-                    direct);
-            }
         }
     }
 }

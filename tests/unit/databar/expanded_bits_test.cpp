@@ -27,7 +27,7 @@ std::string field(int count, uint32_t value) {
 }
 
 struct Encoded {
-    int32_t status;
+    Status status;
     ExpandedBitStream stream;
 };
 
@@ -36,15 +36,17 @@ Encoded encode(const std::string &data, int32_t segmentsPerRow = 22) {
     const auto *bytes = reinterpret_cast<const uint8_t *>(data.c_str());
     e.status = encodeExpandedBits(bytes, segmentsPerRow, e.stream);
     // The width path counts the same encodation without writing it.
-    EXPECT_EQ(countExpandedDataCharacters(bytes, segmentsPerRow),
-              e.status == 0 ? e.stream.dataCharacters : e.status)
-        << data;
+    int32_t counted = -1;
+    EXPECT_EQ(countExpandedDataCharacters(bytes, segmentsPerRow, counted), e.status) << data;
+    if (e.status == Status::Ok) {
+        EXPECT_EQ(counted, e.stream.dataCharacters) << data;
+    }
     return e;
 }
 
 TEST(DataBarExpandedBits, ItemAloneIsFortyEightBitsWithLengthBits) {
     const Encoded e = encode(kItem);
-    ASSERT_EQ(e.status, 0);
+    ASSERT_EQ(e.status, Status::Ok);
     EXPECT_EQ(e.stream.method, ExpandedMethod::Item);
     EXPECT_EQ(e.stream.dataCharacters, 4);
     // linkage 0, method 1, length bits 1 0 (5 symbol characters), digit 0,
@@ -59,7 +61,7 @@ TEST(DataBarExpandedBits, ItemAloneIsFortyEightBitsWithLengthBits) {
 
 TEST(DataBarExpandedBits, TwoSegmentRowsAddACharacterOfPadBits) {
     const Encoded e = encode(kItem, 2);
-    ASSERT_EQ(e.status, 0);
+    ASSERT_EQ(e.status, Status::Ok);
     EXPECT_EQ(e.stream.dataCharacters, 5);
     const std::string bits = bitsOf(e.stream);
     EXPECT_EQ(bits.substr(1, 3), "100");  // 6 symbol characters: even, not above 14
@@ -73,7 +75,7 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
     // AI 10 with letters: the pair 1 0, latch, A B C, and the last three
     // digits stay alphanumeric (fewer than four).
     const Encoded letters = encode("10ABC123");
-    ASSERT_EQ(letters.status, 0);
+    ASSERT_EQ(letters.status, Status::Ok);
     EXPECT_EQ(letters.stream.method, ExpandedMethod::General);
     EXPECT_EQ(letters.stream.dataCharacters, 5);
     EXPECT_EQ(bitsOf(letters.stream),
@@ -88,7 +90,7 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
 
     // Lower case after digits: numeric, 0000, alphanumeric, 00100, ISO 646.
     const Encoded lower = encode("10ab");
-    ASSERT_EQ(lower.status, 0);
+    ASSERT_EQ(lower.status, Status::Ok);
     EXPECT_EQ(bitsOf(lower.stream).substr(0, 35),
               "0"
               "00"
@@ -101,7 +103,7 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
     // Four or more digits return to numeric mode; FNC1 in alphanumeric mode
     // is 01111 and returns to numeric mode by itself.
     const Encoded back = encode("21A1234#10");
-    ASSERT_EQ(back.status, 0);
+    ASSERT_EQ(back.status, Status::Ok);
     EXPECT_EQ(bitsOf(back.stream).substr(0, 5 + 7 + 4 + 6 + 3 + 7 + 7 + 7),
               "0"
               "00"
@@ -112,7 +114,7 @@ TEST(DataBarExpandedBits, GeneralModesAndTheirLatches) {
     // ISO 646 punctuation and the return to alphanumeric after five
     // alphanumeric characters.
     const Encoded iso = encode("21a!ABCDE");
-    ASSERT_EQ(iso.status, 0);
+    ASSERT_EQ(iso.status, Status::Ok);
     EXPECT_EQ(bitsOf(iso.stream).substr(0, 5 + 7 + 4 + 5 + 7 + 8 + 5 + 6),
               "0"
               "00"
@@ -150,7 +152,7 @@ TEST(DataBarExpandedBits, LastDigitUsesTheRoomLeft) {
     };
     for (const Case &c : cases) {
         const Encoded e = encode(kItem + c.tail);
-        ASSERT_EQ(e.status, 0) << c.tail;
+        ASSERT_EQ(e.status, Status::Ok) << c.tail;
         EXPECT_EQ(e.stream.dataCharacters, c.characters) << c.tail;
         const std::string bits = bitsOf(e.stream);
         const std::string last = c.lastBits;
@@ -196,7 +198,7 @@ TEST(DataBarExpandedBits, EncodationMethods) {
     };
     for (const Case &c : cases) {
         const Encoded e = encode(c.data);
-        ASSERT_EQ(e.status, 0) << c.data;
+        ASSERT_EQ(e.status, Status::Ok) << c.data;
         EXPECT_EQ(e.stream.method, c.method) << c.data;
         EXPECT_EQ(e.stream.dataCharacters, c.characters) << c.data;
         EXPECT_EQ(bitsOf(e.stream).substr(1, std::string(c.head).size()), c.head) << c.data;
@@ -248,19 +250,19 @@ TEST(DataBarExpandedBits, UncompressibleItemsStayGeneral) {
 TEST(DataBarExpandedBits, LimitsAndRejectedCharacters) {
     // Header 5, the pair 2 1, latches 4 + 5, then 7 bits per lower-case letter.
     const Encoded full = encode("21" + std::string(33, 'a'));
-    ASSERT_EQ(full.status, 0);
+    ASSERT_EQ(full.status, Status::Ok);
     EXPECT_EQ(full.stream.dataCharacters, 21);
     EXPECT_EQ(full.stream.bitCount, 252);
     EXPECT_EQ(bitsOf(full.stream).substr(3, 2), "01");  // 22 symbol characters
-    EXPECT_EQ(encode("21" + std::string(32, 'a') + "!").status, kExpandedTooLong);  // 253 bits
-    EXPECT_EQ(encode("21" + std::string(2000, 'a')).status, kExpandedTooLong);
+    EXPECT_EQ(encode("21" + std::string(32, 'a') + "!").status, Status::StackedData);  // 253 bits
+    EXPECT_EQ(encode("21" + std::string(2000, 'a')).status, Status::StackedData);
 
     for (const char *bad : {"10AB^", "10$", "10@", "10\x7f", "10\xe9", "10\x1d"}) {
-        EXPECT_EQ(encode(bad).status, kExpandedBadCharacter) << bad;
+        EXPECT_EQ(encode(bad).status, Status::StackedCharacter) << bad;
     }
     // Empty data: three data characters of pad.
     const Encoded empty = encode("");
-    ASSERT_EQ(empty.status, 0);
+    ASSERT_EQ(empty.status, Status::Ok);
     EXPECT_EQ(empty.stream.dataCharacters, 3);
     EXPECT_EQ(bitsOf(empty.stream),
               "0"

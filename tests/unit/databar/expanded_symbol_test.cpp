@@ -109,7 +109,7 @@ TEST(DataBarExpanded, FixedSymbolsMatchAnIndependentEncoder) {
     };
     for (const Case &c : cases) {
         const EngineRun run = runEngine(kTypeExpanded, c.data, 1, 34);
-        ASSERT_EQ(run.drawingStatus, kEngineDrawn) << c.data;
+        ASSERT_EQ(run.drawingStatus, Status::Ok) << c.data;
         const std::string zint = zintModules(c.bracketed);
         ASSERT_GE(zint.size(), static_cast<size_t>(run.request.symbolWidth)) << "zint is needed";
         EXPECT_EQ(firstLine(run), zint.substr(0, static_cast<size_t>(run.request.symbolWidth)))
@@ -133,7 +133,7 @@ TEST(DataBarExpanded, EveryMethodDecodesInOneRowAndStacked) {
     for (const std::string &data : elementStrings()) {
         for (const int32_t printableWidth : {640, 141}) {
             const EngineRun run = runEngine(kTypeExpanded, data, 1, 34, printableWidth);
-            ASSERT_EQ(run.drawingStatus, kEngineDrawn) << data;
+            ASSERT_EQ(run.drawingStatus, Status::Ok) << data;
             rasters.push_back(
                 rasterOf(run, printableWidth == 640 ? "DataBarExp" : "DataBarExpStk"));
             expected.push_back(asRead(data));
@@ -163,7 +163,7 @@ TEST(DataBarExpanded, StackedRowsOfEveryWidthDecode) {
         for (const std::string &d : data) {
             const EngineRun run = runEngine(kTypeExpanded, d, 1, 34, widthForSegments(segments));
             ASSERT_EQ(run.request.segmentsPerRow, segments);
-            ASSERT_EQ(run.drawingStatus, kEngineDrawn) << d << " " << segments;
+            ASSERT_EQ(run.drawingStatus, Status::Ok) << d << " " << segments;
             const int32_t symbolCharacters = dataCharacters(d, segments) + 1;
             const int32_t perRow = segments < symbolCharacters ? segments : symbolCharacters;
             const int32_t rows = (symbolCharacters + perRow - 1) / perRow;
@@ -183,7 +183,7 @@ TEST(DataBarExpanded, StackedRowsOfEveryWidthDecode) {
 TEST(DataBarExpanded, LayoutAndSize) {
     struct Case {
         std::string data;
-        int32_t pixelsPerModule, printableWidth;
+        int32_t moduleDots, printableWidth;
         int32_t segments, width, height;
         int32_t lastRowFirstDark;  // pixel column of the last row's first dark pixel
     };
@@ -200,31 +200,31 @@ TEST(DataBarExpanded, LayoutAndSize) {
     };
     for (const Case &c : cases) {
         const EngineRun run =
-            runEngine(kTypeExpanded, c.data, c.pixelsPerModule, 34, c.printableWidth);
-        ASSERT_EQ(run.drawingStatus, kEngineDrawn) << c.data;
+            runEngine(kTypeExpanded, c.data, c.moduleDots, 34, c.printableWidth);
+        ASSERT_EQ(run.drawingStatus, Status::Ok) << c.data;
         EXPECT_EQ(run.request.segmentsPerRow, c.segments) << c.data;
         EXPECT_EQ(run.request.symbolWidth, c.width) << c.data;
         EXPECT_EQ(run.request.symbolHeight, c.height) << c.data;
         EXPECT_EQ(run.request.rasterLines, c.height) << c.data;
-        EXPECT_EQ(firstDarkColumn(run, c.height - 1), c.lastRowFirstDark * c.pixelsPerModule)
+        EXPECT_EQ(firstDarkColumn(run, c.height - 1), c.lastRowFirstDark * c.moduleDots)
             << c.data;
     }
     // Empty data is a valid symbol of three data characters.
     const EngineRun empty = runEngine(kTypeExpanded, "", 1, 34);
-    EXPECT_EQ(empty.drawingStatus, kEngineDrawn);
+    EXPECT_EQ(empty.drawingStatus, Status::Ok);
     EXPECT_EQ(empty.request.symbolWidth, 4 + 49 + 49);
 }
 
 TEST(DataBarExpanded, FailuresDrawNothing) {
     struct Case {
         std::string data;
-        int32_t status;
+        Status status;
     };
     const Case cases[] = {
-        {"10ABCDEFGHIJKLMNOPQRST#21abcdefghijklmnop", kEngineDataTooLarge},
-        {std::string(2000, '1'), kEngineDataTooLarge},
-        {"10AB^", kEngineBadCharacter},
-        {"10ab\xc3\xa9", kEngineBadCharacter},
+        {"10ABCDEFGHIJKLMNOPQRST#21abcdefghijklmnop", Status::StackedData},
+        {std::string(2000, '1'), Status::StackedData},
+        {"10AB^", Status::StackedCharacter},
+        {"10ab\xc3\xa9", Status::StackedCharacter},
     };
     for (const Case &c : cases) {
         const EngineRun run = runEngine(kTypeExpanded, c.data, 1, 34);

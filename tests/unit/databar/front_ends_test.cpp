@@ -187,12 +187,12 @@ TEST(DataBarStackedFrontEnd, HandsOverACopyOfTheRaster) {
 namespace barsize::databar {
 namespace {
 
-DataBarJob omniJob(int32_t moduleWidth) {
+DataBarJob itemJob(uint32_t symbolType, int32_t moduleDots, int32_t rowHeight) {
     static DataBarJob job;
     job = DataBarJob{};
-    job.symbolType = kTypeOmni;
-    job.moduleWidth = job.separatorHeight = moduleWidth;
-    job.rowHeight = job.secondRowHeight = 33;
+    job.symbolType = symbolType;
+    job.moduleDots = job.separatorHeight = moduleDots;
+    job.rowHeight = job.secondRowHeight = rowHeight;
     job.printableWidth = 640;
     job.dataCapacity = 255;
     EXPECT_TRUE(storeData(job, "0950110153000", 13));
@@ -200,7 +200,7 @@ DataBarJob omniJob(int32_t moduleWidth) {
 }
 
 // The driver on the library's own workspace, whose raster the exports report.
-int32_t runPasses(const DataBarJob &job) {
+Status runPasses(const DataBarJob &job) {
     DataBarWorkspace &ws = api::dataBarWorkspace();
     return runDataBarPasses(job, ws.engine, ws.request, ws.raster);
 }
@@ -209,12 +209,16 @@ TEST(DataBarDriver, RefusesARasterItCannotHoldAndDrawsNothing) {
     ASSERT_EQ(linear("0950110153000", BARSIZE_DATABAR_OMNI, 1), 96);
     const std::vector<uint8_t> before(api::dataBarWorkspace().raster,
                                       api::dataBarWorkspace().raster + 1000);
-    EXPECT_EQ(runPasses(omniJob(40)), kPassesRasterSize);  // 480 + 8 bytes x 1320 lines
+    // 96 + 8 bytes x 4,000 lines
+    EXPECT_EQ(runPasses(itemJob(kTypeOmni, 8, 500)), Status::StackedRaster);
     EXPECT_EQ(
         std::vector<uint8_t>(api::dataBarWorkspace().raster, api::dataBarWorkspace().raster + 1000),
         before);
-    EXPECT_EQ(runPasses(omniJob(0)), kPassesRasterSize);  // an empty symbol
-    EXPECT_EQ(runPasses(omniJob(10)), 0);
+    // An empty symbol: rows and separator of no lines.
+    DataBarJob empty = itemJob(kTypeStacked, 1, 0);
+    empty.separatorHeight = 0;
+    EXPECT_EQ(runPasses(empty), Status::StackedRaster);
+    EXPECT_EQ(runPasses(itemJob(kTypeOmni, 8, 33)), Status::Ok);
 }
 
 TEST(DataBarDriver, StoreDataKeepsOnlyWhatFits) {

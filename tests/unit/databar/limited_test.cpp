@@ -53,7 +53,7 @@ std::string zintModules(const std::string &digits) {
 
 TEST(DataBarLimited, ThirteenZerosEncodeToTheFirstGroup) {
     LimitedElements e{};
-    ASSERT_EQ(encodeLimitedElements("0000000000000", e), 0);
+    ASSERT_EQ(encodeLimitedElements("0000000000000", e), Status::Ok);
     const uint8_t character[14] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 1, 6, 3};
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(e.widths[i], character[i]) << i;
@@ -65,15 +65,15 @@ TEST(DataBarLimited, ThirteenZerosEncodeToTheFirstGroup) {
 TEST(DataBarLimited, LimitsAndSize) {
     struct Case {
         const char *data;
-        int32_t status;
+        Status status;
         int32_t width, height, bytesPerRow;
     };
     const Case cases[] = {
-        {"1999999999999", kEngineSized, 222, 30, 28},
-        {"0000000000000", kEngineSized, 222, 30, 28},
-        {"2000000000000", kEngineDataTooLarge, 0, 0, 0},
-        {"9999999999999", kEngineDataTooLarge, 0, 0, 0},
-        {"12345678901234", kEngineDataLength, 0, 0, 0},
+        {"1999999999999", Status::Ok, 222, 30, 28},
+        {"0000000000000", Status::Ok, 222, 30, 28},
+        {"2000000000000", Status::StackedData, 0, 0, 0},
+        {"9999999999999", Status::StackedData, 0, 0, 0},
+        {"12345678901234", Status::StackedLength, 0, 0, 0},
     };
     for (const Case &c : cases) {
         const EngineRun run = runEngine(kTypeLimited, c.data, 3, 10);
@@ -92,7 +92,7 @@ TEST(DataBarLimited, DecodesAndMatchesAnIndependentEncoder) {
     std::vector<barsize::test::TestRaster> rasters;
     for (const std::string &item : items) {
         const EngineRun run = runEngine(kTypeLimited, item, 1, 12);
-        ASSERT_EQ(run.drawingStatus, kEngineDrawn) << item;
+        ASSERT_EQ(run.drawingStatus, Status::Ok) << item;
         rasters.push_back(rasterOf(run, "DataBarLtd"));
         const std::string zint = zintModules(item);
         ASSERT_GE(zint.size(), 74u) << "zint is needed for this test";

@@ -98,7 +98,7 @@ TEST(DataBarOmniSymbols, Sizes) {
         r.secondRowHeight = c.secondRowHeight;
         r.separatorHeight = c.separator;
         std::vector<uint8_t> raster;
-        EXPECT_GE(runBothPasses(r, raster), 0);
+        EXPECT_EQ(runBothPasses(r, raster), Status::Ok);
         EXPECT_EQ(r.symbolWidth, c.width) << c.type;
         EXPECT_EQ(r.symbolHeight, c.height) << c.type;
     }
@@ -107,7 +107,7 @@ TEST(DataBarOmniSymbols, Sizes) {
 TEST(DataBarOmniSymbols, FourteenCharactersFail) {
     for (uint32_t type : {kTypeOmni, kTypeTruncated, kTypeStacked, kTypeStackedOmni}) {
         DataBarRequest r = makeRequest(type, "09501101530003");
-        EXPECT_EQ(runDataBarEngine(testEngine(), r), kEngineDataLength);
+        EXPECT_EQ(runDataBarEngine(testEngine(), r), Status::StackedLength);
         EXPECT_EQ(r.symbolWidth | r.symbolHeight | r.rasterSize, 0);
     }
 }
@@ -121,7 +121,7 @@ std::vector<std::pair<std::string, int>> drawnRows(uint32_t type, const char *it
     r.secondRowHeight = 6;
     r.separatorHeight = separatorHeight;
     std::vector<uint8_t> raster;
-    EXPECT_GE(runBothPasses(r, raster), 0);
+    EXPECT_EQ(runBothPasses(r, raster), Status::Ok);
     std::vector<std::pair<std::string, int>> rows;
     for (int32_t y = 0; y < r.rasterLines; ++y) {
         const std::string line = lineBits(raster.data(), r.bytesPerRow, r.symbolWidth, y);

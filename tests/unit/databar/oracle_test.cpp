@@ -50,7 +50,7 @@ TEST(DataBarOracle, EveryOmniFamilySymbolDecodes) {
         DataBarRequest r = makeRequest(kTypeTruncated, item, 2);
         r.rowHeight = 1;
         std::vector<uint8_t> raster;
-        ASSERT_GE(runBothPasses(r, raster), 0);
+        ASSERT_EQ(runBothPasses(r, raster), Status::Ok);
         ASSERT_EQ(r.symbolHeight, 26);
         rasters.push_back(test::rasterFromBits(raster.data(), r.symbolWidth, r.rasterLines,
                                                r.bytesPerRow, "DataBar", 3));
@@ -101,7 +101,7 @@ TEST(DataBarOracle, ModuleRowsMatchAnIndependentEncoder) {
             DataBarRequest r = makeRequest(t.type, item, 1);
             r.rowHeight = r.secondRowHeight = 5;
             std::vector<uint8_t> raster;
-            ASSERT_GE(runBothPasses(r, raster), 0);
+            ASSERT_EQ(runBothPasses(r, raster), Status::Ok);
             std::vector<std::string> ours;
             for (int32_t y = 0; y < r.rasterLines; ++y) {
                 std::string line = lineBits(raster.data(), r.bytesPerRow, r.symbolWidth, y);

@@ -71,7 +71,10 @@ TEST(LinearEncoding, Code93ChecksAndFullAscii) {
     uint8_t values[kCode93MaxValues];
     int32_t cells = 0;
     const std::string test93 = "TEST93";
-    ASSERT_EQ(code93Values(reinterpret_cast<const uint8_t *>(test93.data()), 6, values, cells), 8);
+    int count = 0;
+    ASSERT_EQ(code93Values(reinterpret_cast<const uint8_t *>(test93.data()), 6, values, count, cells),
+              Status::Ok);
+    ASSERT_EQ(count, 8);
     EXPECT_EQ(values[6], 41);  // C = '+'
     EXPECT_EQ(values[7], 6);   // K = '6'
     EXPECT_EQ(cells, 6);
@@ -80,12 +83,15 @@ TEST(LinearEncoding, Code93ChecksAndFullAscii) {
     // C = (1 + 1 + 2 + ... + 20) mod 47 = 23 and K = (23 + 2 + ... + 15 + 1 + 2
     // + ... + 7) mod 47 = 29.
     const std::string ones(21, '1');
-    ASSERT_EQ(code93Values(reinterpret_cast<const uint8_t *>(ones.data()), 21, values, cells), 23);
+    ASSERT_EQ(code93Values(reinterpret_cast<const uint8_t *>(ones.data()), 21, values, count, cells),
+              Status::Ok);
+    ASSERT_EQ(count, 23);
     EXPECT_EQ(values[21], 23);
     EXPECT_EQ(values[22], 29);
 
     const uint8_t mixed[] = {0, 'a', '!', ' ', 127};
-    ASSERT_EQ(code93Values(mixed, 5, values, cells), 11);
+    ASSERT_EQ(code93Values(mixed, 5, values, count, cells), Status::Ok);
+    ASSERT_EQ(count, 11);
     const uint8_t expected[] = {44, 30, 46, 10, 45, 10, 38, 44, 29};  // (%)U (+)A (/)A SP (%)T
     for (int i = 0; i < 9; ++i) EXPECT_EQ(values[i], expected[i]) << i;
     EXPECT_EQ(cells, 2 + 1 + 1 + 1 + 2);
@@ -120,9 +126,9 @@ TEST(LinearEncoding, Code128ValuesAndCells) {
     };
     for (const auto &c : cases) {
         Code128Values out;
-        const int32_t status = code128Values(reinterpret_cast<const uint8_t *>(c.data.data()),
-                                             static_cast<int32_t>(c.data.size()), out);
-        ASSERT_EQ(status, 0) << c.data;
+        const Status status = code128Values(reinterpret_cast<const uint8_t *>(c.data.data()),
+                                            static_cast<int32_t>(c.data.size()), out);
+        ASSERT_EQ(status, Status::Ok) << c.data;
         ASSERT_EQ(out.count, static_cast<int>(c.values.size())) << c.data;
         for (size_t k = 0; k < c.values.size(); ++k)
             EXPECT_EQ(out.values[k], c.values[k]) << c.data << " value " << k;
@@ -130,10 +136,47 @@ TEST(LinearEncoding, Code128ValuesAndCells) {
     }
 }
 
-// The width-only count reads set C eight bytes at a time: a byte that ends
-// the run (a refused byte, one above 127, an escape, the last value 99) at
-// every offset of those words gives the status, count and cells the values do.
-TEST(LinearEncoding, Code128CountMatchesValues) {
+// Set C runs are read eight bytes at a time: a byte that ends the run (a
+// refused byte, one above 127, an escape, the last value 99) at every offset
+// of those words gives the status, values and cells the byte-at-a-time
+// translation (the oracle below) gives.
+Status code128ValuesOracle(const std::string &data, std::vector<int> &values, int32_t &cells) {
+    values.clear();
+    cells = 0;
+    if (data.size() < 2 || data[0] != '{' || data[1] < 'A' || data[1] > 'C')
+        return Status::Code128Syntax;
+    Code128Set current = static_cast<Code128Set>(data[1] - 'A');
+    Code128Set inEffect = current;
+    values.push_back(kCode128StartA + current);
+    bool escapePending = false;
+    for (size_t i = 2; i < data.size(); ++i) {
+        const uint8_t byte = static_cast<uint8_t>(data[i]);
+        if (byte > 127) return Status::DataCode128;
+        if (escapePending) {
+            escapePending = false;
+            const Code128EscapeRow *row = code128EscapeRow(byte);
+            if (row == nullptr || row->value[inEffect] < 0) return Status::Code128Syntax;
+            values.push_back(row->value[inEffect]);
+            cells += applyCode128Escape(row->kind, current, inEffect);
+            continue;
+        }
+        if (byte == '{') {
+            escapePending = true;
+            continue;
+        }
+        const int value = kCode128Values.value[inEffect][byte];
+        if (value < 0) return Status::Code128Syntax;
+        values.push_back(value);
+        cells += inEffect == Code128SetC ? 2 : 1;
+        inEffect = current;
+    }
+    int sum = values[0];
+    for (size_t k = 1; k < values.size(); ++k) sum += static_cast<int>(k) * values[k];
+    values.push_back(sum % 103);
+    return Status::Ok;
+}
+
+TEST(LinearEncoding, Code128SetCRunsMatchTheByteAtATimeOracle) {
     const std::vector<std::vector<uint8_t>> stoppers = {
         {99}, {100}, {127}, {128}, {255}, {'{', 'B', 'a'}, {'{', '1'}, {'{', 'S'}, {'{'}};
     for (const char *start : {"{C", "{B{C"}) {
@@ -142,15 +185,17 @@ TEST(LinearEncoding, Code128CountMatchesValues) {
                 std::string data = start;
                 for (int k = 0; k < 30; ++k) data += static_cast<char>(k == at ? 0 : (k * 7) % 100);
                 data.insert(data.size() - 30 + at, std::string(stopper.begin(), stopper.end()));
-                const auto *bytes = reinterpret_cast<const uint8_t *>(data.data());
-                const auto length = static_cast<int32_t>(data.size());
                 Code128Values values;
-                int32_t count = -1, cells = -1;
-                const int32_t status = code128Values(bytes, length, values);
-                ASSERT_EQ(code128Count(bytes, length, count, cells), status) << at;
-                if (status != 0) continue;
-                EXPECT_EQ(count, values.count) << at;
-                EXPECT_EQ(cells, values.hriCells) << at;
+                std::vector<int> expected;
+                int32_t cells = -1;
+                const Status status =
+                    code128Values(reinterpret_cast<const uint8_t *>(data.data()),
+                                  static_cast<int32_t>(data.size()), values);
+                ASSERT_EQ(code128ValuesOracle(data, expected, cells), status) << at;
+                if (status != Status::Ok) continue;
+                EXPECT_EQ(std::vector<int>(values.values, values.values + values.count), expected)
+                    << at;
+                EXPECT_EQ(values.hriCells, cells) << at;
             }
         }
     }

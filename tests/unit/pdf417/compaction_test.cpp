@@ -17,13 +17,12 @@ struct Compacted {
 
 Compacted compactWith(const std::string &data, uint16_t capacity) {
     static CodewordList list;
-    Pdf417Settings settings = {};
     list.count = 1;
     list.dataCapacity = capacity;
     DataReader reader;
     startReader(reader, reinterpret_cast<const uint8_t *>(data.data()),
                 static_cast<uint32_t>(data.size()));
-    compact(reader, list, settings);
+    compact(reader, list);
     return {std::vector<uint16_t>(list.items + 1, list.items + list.count), readerAtEnd(reader)};
 }
 

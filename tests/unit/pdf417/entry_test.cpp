@@ -70,9 +70,9 @@ TEST(Pdf417Entry, ParametersAreNormalised) {
     };
     for (const Case &c : cases) {
         const Encoded a = encode(data, c.given);
-        const Pdf417Summary given = api::lastPdf417Result();
+        const Pdf417Result given = api::lastPdf417Result();
         const Encoded b = encode(data, c.same);
-        const Pdf417Summary same = api::lastPdf417Result();
+        const Pdf417Result same = api::lastPdf417Result();
         ASSERT_EQ(a.result, 0) << c.name;
         ASSERT_EQ(b.result, 0) << c.name;
         EXPECT_EQ(a.width, b.width) << c.name;
@@ -111,7 +111,7 @@ TEST(Pdf417Entry, ReportsTheSymbolOfABC) {
         EXPECT_EQ(im.extraWidth, 5);
         EXPECT_EQ(im.reserved, 0);
         EXPECT_EQ(im.pixels, api::pdf417Workspace().page.lineStore);
-        const Pdf417Summary &s = api::lastPdf417Result();
+        const Pdf417Result &s = api::lastPdf417Result();
         EXPECT_EQ(s.rows, 3);
         EXPECT_EQ(s.dataColumns, c.columns);
         EXPECT_EQ(s.level, c.level);
@@ -229,7 +229,7 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
     for (const Pdf417Params &p : cases) {
         const Encoded e = encode(data, p);
         ASSERT_EQ(e.result, 0);
-        const Pdf417Summary &s = api::lastPdf417Result();
+        const Pdf417Result &s = api::lastPdf417Result();
         const bool truncated = p.options == 1;
         const int perRow = s.dataColumns + (truncated ? 1 : 2);
         const int widthModules = 17 * s.dataColumns + (truncated ? 35 : 69);
@@ -257,6 +257,14 @@ TEST(Pdf417Raster, RowsHoldTheirCodewordsInTheirCluster) {
             }
         }
     }
+}
+
+// One row appended through reserveRows, as the row raster appends them.
+bool appendRow(RasterPage &page, const uint8_t *bytes, uint16_t byteCount) {
+    uint8_t *row = reserveRows(page, byteCount, 1);
+    if (row == nullptr) return false;
+    std::memcpy(row, bytes, byteCount);
+    return true;
 }
 
 TEST(Pdf417Raster, PageAppendsRowsBackToBack) {

@@ -57,8 +57,8 @@ TEST(Pdf417Sweep, EveryRequestEndsInAStatusOrASoundSymbol) {
                 << status;
             continue;
         }
-        const Pdf417Summary &s = api::lastPdf417Result();
-        EXPECT_EQ(width, s.widthModules * s.moduleWidth + 5);
+        const Pdf417Result &s = api::lastPdf417Result();
+        EXPECT_EQ(width, s.widthModules * s.moduleDots + 5);
         EXPECT_EQ(height, s.rows * s.rowHeightDots);
         EXPECT_EQ(image.rowCount, height);
         EXPECT_EQ(image.bytesPerRow, (image.width + 7) / 8);
@@ -67,8 +67,8 @@ TEST(Pdf417Sweep, EveryRequestEndsInAStatusOrASoundSymbol) {
         // A sample goes to the decoder. Truncated symbols are left out: the
         // decoder reads a few of them (equal, module for module, to zint's)
         // only with error correction; they are checked in the oracle tests.
-        if (i % 8 == 0 && s.symbolType == 0 && s.moduleWidth <= 4 && s.rows <= 60) {
-            rasters.push_back(test::rasterFromImage(image, "PDF417", s.moduleWidth == 1 ? 3 : 2));
+        if (i % 8 == 0 && s.symbolType == 0 && s.moduleDots <= 4 && s.rows <= 60) {
+            rasters.push_back(test::rasterFromImage(image, "PDF417", s.moduleDots == 1 ? 3 : 2));
             decodedData.push_back(data);
         }
     }

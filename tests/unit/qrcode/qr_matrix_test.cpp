@@ -23,7 +23,7 @@ void drawPatterns(QrModel model, int version) {
     testSpace.model = model;
     testSpace.versionIndex = version - 1;
     testSpace.moduleCount = 4 * version + 17;
-    drawFunctionPatterns(testSpace);
+    drawFunctionPatterns(matrixOf(testSpace));
 }
 
 bool dark(int r, int c) { return planeBit(testSpace.darkPlane, r, c); }
@@ -81,7 +81,8 @@ TEST(QrMatrix, Model2PlacementFollowsTheZigzagInEveryVersion) {
                 testSpace.dataStream[i] = static_cast<uint8_t>(i * 167 + version * 29 + level);
             std::copy(&testSpace.darkPlane[0][0],
                       &testSpace.darkPlane[0][0] + kMaxModules * kPlaneWords, &expected[0][0]);
-            placeCodewords(testSpace);
+            placeCodewords(matrixOf(testSpace), testSpace.level, testSpace.dataStream,
+                           placementScratchOf(testSpace));
             const int n = testSpace.moduleCount;
             int bit = 0;
             for (int right = n - 1, pair = 0; right >= 1; right -= 2, ++pair) {
@@ -115,7 +116,7 @@ TEST(QrMatrix, Model1CornerBlockAndExtensionPatterns) {
     for (const Case &c : cases) {
         const int n = 4 * c.version + 17;
         drawPatterns(Model1, c.version);
-        listModel1Blocks(testSpace, n);
+        listModel1Blocks(testSpace.model1Blocks, testSpace.model1BlockCount, n);
         // Modules the extension patterns cover, as the drawn result shows them:
         // the placement draws their dark modules.
         std::fill(&testSpace.darkPlane[0][0],
@@ -178,7 +179,7 @@ TEST(QrMatrix, Model1BlocksCoverTheDataAreaOnce) {
     for (int version = 1; version <= 14; ++version) {
         const int n = 4 * version + 17;
         drawPatterns(Model1, version);
-        listModel1Blocks(testSpace, n);
+        listModel1Blocks(testSpace.model1Blocks, testSpace.model1BlockCount, n);
         static uint8_t covered[177][177];
         std::fill(&covered[0][0], &covered[0][0] + sizeof covered, 0);
         int codewords = 0;

@@ -45,7 +45,9 @@ void analyse(const std::string &data, QrModel model = Model2, int level = 0) {
     testSpace.level = static_cast<uint8_t>(level);
     std::memcpy(testSpace.inputCopy, data.data(), data.size());
     testSpace.inputLength = static_cast<uint16_t>(data.size());
-    analyseData(testSpace);
+    analyseData(testSpace.model, testSpace.level, testSpace.inputCopy, testSpace.inputLength,
+                testSpace.segmentList, testSpace.segmentCount, testSpace.unreadBytes,
+                testSpace.versionIndex);
 }
 
 TEST(QrAnalysis, SegmentsAndVersionEstimate) {
@@ -160,7 +162,7 @@ TEST(QrVersion, ChosenVersionHoldsTheStreamItWrites) {
             for (int length = 1; length < 7089; length += (mode == Kanji ? 2 : 1)) {
                 const QrSegment s{static_cast<QrMode>(mode), static_cast<uint16_t>(length),
                                   nullptr};
-                const int v = selectVersion(testSpace, &s, 1, c.level);
+                const int v = selectVersion(testSpace.model, &s, 1, c.level);
                 if (v < 0) break;
                 const int bits =
                     segmentBits(s.mode, length, countGroup(v)) + (c.model == Model1 ? 4 : 0);
@@ -224,7 +226,7 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
                 testSpace.model = model;
                 testSpace.versionIndex = v;
                 testSpace.level = static_cast<uint8_t>(level);
-                const QrBlockLayout l = blockLayout(testSpace);
+                const QrBlockLayout l = blockLayout(testSpace.model, testSpace.versionIndex, testSpace.level);
                 ASSERT_LE(l.ecPerBlock, kMaxEcPerBlock);
                 EXPECT_GE(l.leftover, 0);
                 EXPECT_LE(l.leftover, model == Model1 ? 4 : 0) << "version " << v + 1;
@@ -246,15 +248,17 @@ TEST(QrErrorCorrection, BlockLayoutsOfEveryVersion) {
         testSpace.model = c.model;
         testSpace.versionIndex = c.version - 1;
         testSpace.level = static_cast<uint8_t>(c.level);
-        const QrBlockLayout l = blockLayout(testSpace);
-        addErrorCorrection(testSpace);
+        const QrBlockLayout l = blockLayout(testSpace.model, testSpace.versionIndex, testSpace.level);
+        addErrorCorrection(l, testSpace.dataStream);
         EXPECT_EQ(hexBytes(testSpace.dataStream + l.totalCodewords - l.leftover, l.leftover),
                   c.tail);
     }
 }
 
 // Every generator degree the capacity tables use, for blocks taken one to
-// five at a time: the remainders agree with long division over the field.
+// five at a time: the remainders agree with long division over the field,
+// by the default path (in registers where the target has SSE2) and by the
+// plain loop the 32-bit DLL and the page run.
 TEST(QrErrorCorrection, RemaindersAgreeWithLongDivision) {
     const int degrees[] = {7,  10, 13, 15, 16, 17, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
                            40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68};
@@ -270,17 +274,20 @@ TEST(QrErrorCorrection, RemaindersAgreeWithLongDivision) {
     for (int degree : degrees) {
         const uint16_t *g = kGenerators.exponents[degree];
         for (int length : blockLengths) {
-            for (int count = 1; count <= 5; ++count) {
+            for (int count = 1; count <= 10; ++count) {
+                const bool plain = count > 5;
+                const int blocks = plain ? count - 5 : count;
                 uint8_t out[5 * kMaxEcPerBlock];
-                computeBlockRemainders(data, length, count, degree, out);
-                for (int b = 0; b < count; ++b) {
+                if (plain) computeBlockRemaindersPlain(data, length, blocks, degree, out);
+                else computeBlockRemainders(data, length, blocks, degree, out);
+                for (int b = 0; b < blocks; ++b) {
                     uint8_t work[192 + kMaxEcPerBlock] = {};
                     std::memcpy(work, data + b * length, static_cast<size_t>(length));
                     for (int i = 0; i < length; ++i)
                         for (int j = 0; j < degree; ++j) work[i + 1 + j] ^= multiply(work[i], g[j]);
                     EXPECT_EQ(hexBytes(out + b * degree, degree), hexBytes(work + length, degree))
-                        << "degree " << degree << ", " << count << " blocks of " << length
-                        << ", block " << b;
+                        << "degree " << degree << ", " << blocks << " blocks of " << length
+                        << ", block " << b << (plain ? ", plain loop" : "");
                 }
             }
         }
@@ -291,13 +298,13 @@ TEST(QrErrorCorrection, InterleavingOfVersion5Q) {
     testSpace.model = Model2;
     testSpace.versionIndex = 4;
     testSpace.level = 2;
-    const QrBlockLayout l = blockLayout(testSpace);
+    const QrBlockLayout l = blockLayout(testSpace.model, testSpace.versionIndex, testSpace.level);
     EXPECT_EQ(l.dataCodewords, 62);
     EXPECT_EQ(l.ecPerBlock, 18);
     EXPECT_EQ(l.shortBlocks, 2);
     for (int i = 0; i < 62; ++i) testSpace.dataStream[i] = static_cast<uint8_t>(i);
-    addErrorCorrection(testSpace);
-    interleaveCodewords(testSpace);
+    addErrorCorrection(l, testSpace.dataStream);
+    interleaveCodewords(l, testSpace.dataStream, testSpace.interleaved);
     // Blocks start at 0, 15, 30, 46.
     EXPECT_EQ(hexBytes(testSpace.interleaved, 4), hexBytes((const uint8_t *)"\x00\x0F\x1E\x2E", 4));
     EXPECT_EQ(testSpace.interleaved[60], 45);

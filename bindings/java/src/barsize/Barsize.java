@@ -90,7 +90,9 @@ public final class Barsize {
     }
 
     public static int linearWidth(byte[] data, Symbology symbology) {
-        return linearWidth(data, symbology, Defaults.LINEAR_MODULE_WIDTH);
+        int code = symbology.code();
+        return linearWidth(data, symbology, code >= 75 && code <= 78 ? Defaults.DATABAR_MODULE_WIDTH
+                                                                     : Defaults.LINEAR_MODULE_WIDTH);
     }
 
     public static int linearWidth(String data, Symbology symbology) {
