@@ -9,8 +9,13 @@
 namespace barsize::linear {
 
 int code93CheckValue(const uint8_t *values, int count, int maxWeight) {
+    // From the right, the weight counting up and back to 1 past maxWeight.
     int sum = 0;
-    for (int k = 0; k < count; ++k) sum += values[k] * ((count - 1 - k) % maxWeight + 1);
+    int weight = 1;
+    for (int k = count - 1; k >= 0; --k) {
+        sum += values[k] * weight;
+        weight = weight == maxWeight ? 1 : weight + 1;
+    }
     return sum % 47;
 }
 
@@ -23,7 +28,11 @@ Status code93Values(const uint8_t *data, int32_t length, uint8_t values[kCode93M
     for (int32_t i = 0; i < length; ++i) {
         if (data[i] > 127) return Status::DataCode93;
         const Code93Ascii &entry = kCode93FullAscii[data[i]];
-        for (int v = 0; v < entry.count; ++v) values[count++] = entry.values[v];
+        // Both bytes, the second overwritten next when the entry has one:
+        // values has room, as the checks come after.
+        values[count] = entry.values[0];
+        values[count + 1] = entry.values[1];
+        count += entry.count;
         hriCells += data[i] < 32 || data[i] == 127 ? 2 : 1;
     }
     values[count] = static_cast<uint8_t>(code93CheckValue(values, count, 20));

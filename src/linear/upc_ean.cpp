@@ -3,6 +3,8 @@
 // digits.
 #include "linear/upc_ean.h"
 
+#include <cstring>
+
 #include "common/digits.h"
 #include "linear/bar_row.h"
 #include "linear/hri.h"
@@ -20,13 +22,30 @@ namespace {
 bool readDigits(const BarRow &barRow, const uint8_t *data, int32_t length, int fullLength,
                 uint8_t *digits) {
     if (length < fullLength - 1 || length > fullLength) return false;  // the dispatcher's job
-    uint32_t outside = 0;  // a digit's value is at most 9
-    for (int32_t i = 0; i < length; ++i) {
-        const auto value = static_cast<uint8_t>(data[i] - '0');
-        outside |= value > 9 ? 1u : 0u;
-        digits[i] = value;
+    if (length < 8) {
+        // EAN-8 without its check digit: a byte at a time.
+        uint32_t outside = 0;  // a digit's value is at most 9
+        for (int32_t i = 0; i < length; ++i) {
+            const auto value = static_cast<uint8_t>(data[i] - '0');
+            outside |= value > 9 ? 1u : 0u;
+            digits[i] = value;
+        }
+        if (outside != 0) return false;
+    } else {
+        if (!common::allDigits(data, length)) return false;
+        // Each byte less '0', eight at a time (no byte borrows), the last
+        // eight overlapping the ones before.
+        constexpr uint64_t kZeros = 0x3030303030303030ull;
+        uint64_t word;
+        for (int32_t i = 0; i + 8 < length; i += 8) {
+            std::memcpy(&word, data + i, 8);
+            word -= kZeros;
+            std::memcpy(digits + i, &word, 8);
+        }
+        std::memcpy(&word, data + length - 8, 8);
+        word -= kZeros;
+        std::memcpy(digits + length - 8, &word, 8);
     }
-    if (outside != 0) return false;
     if (length == fullLength - 1)
         digits[fullLength - 1] =
             barRow.paint ? static_cast<uint8_t>(common::gs1CheckDigit(digits, fullLength - 1, 0))

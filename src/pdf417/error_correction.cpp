@@ -91,6 +91,13 @@ static_assert(kStepTable.levelStart[3] == 3 * 4 * kLeastRows &&
                   kStepTable.levelStart[kMaxLevel] + 4 * 512 == 4 * (3 * kLeastRows + 1008),
               "levels back to back");
 
+// Groups of four entries the register step takes a turn.
+#ifdef BARSIZE_SSE2
+constexpr int kGroupsPerTurn = 2;
+#else
+constexpr int kGroupsPerTurn = 1;
+#endif
+
 // The register four codewords on: group g (entries 4g .. 4g + 3) from group
 // g - 1, the four zero entries below the register feeding group 0. Downwards,
 // so every group reads its neighbour before it is overwritten; two groups a
@@ -194,7 +201,10 @@ void appendEcCodewords(EcRegisters &registers, uint16_t *items, uint16_t itemCou
                        uint16_t level) {
     const int k = 2 << level;
     const int rows = k < kLeastRows ? kLeastRows : k;
-    const int groups = rows / kStep;
+    // The groups holding the k entries, whole turns of them: the entries
+    // past k (zero rows) are never read.
+    constexpr int kTurnEntries = kStep * kGroupsPerTurn;
+    const int groups = (k + kTurnEntries - 1) / kTurnEntries * kGroupsPerTurn;
     const int16_t *pairs = kStepTable.pairs + kStepTable.levelStart[level];
     const int16_t *top = pairs + 16 * ((k - 1) / 4) + 2 * ((k - 1) % 4);
     const uint32_t m321[3] = {static_cast<uint32_t>(top[1]), static_cast<uint32_t>(top[8]),
