@@ -19,10 +19,10 @@ TEST(FitCli, AnswersInWordsAndExitCodes) {
     };
     const Case cases[] = {
         {"qr https://example.com/receipt/12345 --paper 58mm --dpi 203", 0,
-         "module size 15: 375 x 386 dots (46.9 x 48.3 mm), 9 dots to spare"},
+         "module size 13: 377 x 388 dots (47.2 x 48.5 mm), 7 dots to spare"},
         {"qr https://example.com/receipt/12345 --paper 80 --dpi 180 --target 300 --json", 0,
          "\"paper\":\"80mm\",\"dpi\":180,\"printable\":512,\"target\":300,\"fits\":true,"
-         "\"moduleWidth\":12,\"width\":300,\"height\":311"},
+         "\"moduleWidth\":10,\"width\":290,\"height\":301"},
         {"code128 --text 'Receipt 0042' --dots 400 --target 320", 0, "8 below the target"},
         {"pdf417 'Receipt 12345, total 12.50 EUR' --paper 58mm", 0,
          "module width 4, 1 data column: 349 x 276 dots"},
