@@ -92,7 +92,8 @@ function runC(snippet, printLine) {
   try {
     const [include, ...statements] = snippet.split('\n');
     writeFileSync(join(dir, 'call.c'), `#include <stdio.h>\n${include}\nint main(void) {\n${statements.join('\n')}\n${printLine}\nreturn 0;\n}\n`);
-    execFileSync('cc', ['-std=c11', '-Wall', '-Werror', '-I', paths.root + '/include', join(dir, 'call.c'),
+    execFileSync('cc', ['-std=c11', '-Wall', '-Werror', '-I', paths.root + '/include',
+      '-I', dirname(paths.nativeLibrary) + '/include', join(dir, 'call.c'),
       '-L', dirname(paths.nativeLibrary), '-lbarsize', '-Wl,-rpath,' + dirname(paths.nativeLibrary), '-o', join(dir, 'call')]);
     return execFileSync(join(dir, 'call')).toString();
   } finally {
