@@ -12,6 +12,7 @@
 # VERSION file), SOURCE_DATE_EPOCH (default: the last commit's time),
 # BARSIZE_SOURCE_DIR.
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
 work=$(cd "$2" && pwd)/java
@@ -25,14 +26,7 @@ for input in "${BARSIZE_LINUX_SO:?the built libbarsize.so}" "${BARSIZE_DLL_I686:
     [ -f "$input" ] || { echo "java: no $input"; exit 1; }
 done
 
-missing=""
-for package in default-jdk-headless libjna-java; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing default-jdk-headless libjna-java
 
 # A clean folder: build_jar.sh's up-to-date checks go by file times.
 rm -rf "$work"

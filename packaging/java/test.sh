@@ -11,19 +11,13 @@
 #      that same library), refusals as BarsizeException with the header's name.
 #   packaging/java/test.sh DIST_DIR
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
 version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
-missing=""
-for package in default-jdk-headless libjna-java gcc binutils unzip; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing default-jdk-headless libjna-java gcc binutils unzip
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

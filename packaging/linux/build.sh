@@ -5,14 +5,10 @@
 # Both hold the library, header, CMake package and pkg-config files, the tool,
 # its manual page and bash completion, LICENSE and CHANGELOG.md.
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$1
 work=$2/linux/cpack
-missing=""
-for package in dpkg-dev file; do dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"; done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing dpkg-dev file
 rm -rf "$work"
 mkdir -p "$work"
 # cpack installs the build into its own staging folder; with SOURCE_DATE_EPOCH

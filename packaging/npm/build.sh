@@ -10,6 +10,7 @@
 # Environment: BARSIZE_VERSION (default: the VERSION file), SOURCE_DATE_EPOCH
 # (default: the last commit's time), BARSIZE_SOURCE_DIR, JOBS (default 2).
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
 work=$(cd "$2" && pwd)/npm
@@ -20,15 +21,8 @@ epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 
 # Emscripten's tools need node-acorn, which a node from outside Debian finds
 # through NODE_PATH.
-missing=""
-for package in cmake make python3 emscripten node-acorn; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
-done
-command -v npm >/dev/null 2>&1 || missing="$missing nodejs npm"
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing cmake make python3 emscripten node-acorn
+command -v npm >/dev/null 2>&1 || install_missing nodejs npm
 export NODE_PATH=/usr/share/nodejs
 
 echo "npm: building the WebAssembly module"

@@ -13,18 +13,14 @@
 #      TypeScript caller against the packed declarations.
 #   packaging/npm/test.sh DIST_DIR
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
 version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
-missing=""
-for package in gcc binutils unzip; do dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"; done
-command -v npm >/dev/null 2>&1 || missing="$missing nodejs npm"
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing gcc binutils unzip
+command -v npm >/dev/null 2>&1 || install_missing nodejs npm
 if [ ! -x "$here/test/node_modules/.bin/tsc" ]; then
     (cd "$here/test" && npm ci --no-audit --no-fund --silent)
 fi

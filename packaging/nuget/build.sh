@@ -9,6 +9,7 @@
 # built libraries), BARSIZE_VERSION (default: the VERSION file),
 # SOURCE_DATE_EPOCH (default: the last commit's time), BARSIZE_SOURCE_DIR.
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,14 +20,7 @@ work=$(cd "$2" && pwd)/nuget
 
 # mono-devel: the .NET Framework 4.8 reference assemblies, the netstandard
 # facade and Cecil.
-missing=""
-for package in mono-mcs mono-runtime mono-devel python3; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing mono-mcs mono-runtime mono-devel python3
 cecil=$(ls /usr/lib/mono/gac/Mono.Cecil/0.11.*/Mono.Cecil.dll | head -n 1)
 facade=/usr/lib/mono/4.8-api/Facades/netstandard.dll
 

@@ -8,18 +8,14 @@
 # built libraries), BARSIZE_VERSION (default: the VERSION file),
 # SOURCE_DATE_EPOCH (default: the last commit's time), BARSIZE_SOURCE_DIR.
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
 version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 
-missing=""
-for package in python3 binutils; do dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"; done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing python3 binutils
 
 mkdir -p "$dist"
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/make_wheels.py" "$dist" "$source_dir" "$version" "$epoch" \

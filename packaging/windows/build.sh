@@ -9,16 +9,12 @@
 #   barsize-VERSION-win32-debug.zip, barsize-VERSION-win64-debug.zip
 #     barsize.dll.debug  the DLL's debug information (its .gnu_debuglink names it)
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$1
 work=$2/windows
 src=$BARSIZE_SOURCE_DIR
 version=$BARSIZE_VERSION
-missing=""
-for package in llvm python3; do dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"; done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing llvm python3
 
 package() {   # package i686|x86_64 win32|win64 BUILD_FOLDER
     local arch=$1 platform=$2 build=$3 machine def

@@ -9,6 +9,7 @@
 # wine64 is installed the 64-bit programs run and must give the Linux
 # library's answer.
 set -euo pipefail
+source "$(dirname "$0")/../install_missing.sh"
 dist=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(head -n 1 "$here/../../VERSION")
@@ -20,14 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "windows zips: $*" >&2; exit 1; }
-missing=""
-for package in llvm lld clang g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
-done
-if [ -n "$missing" ]; then
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $missing
-fi
+install_missing llvm lld clang g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
 
 # The Linux library's answer, through the packaged .deb's library.
 dpkg-deb -x "$dist/barsize_${version}_amd64.deb" "$work/linux"
