@@ -1,7 +1,5 @@
 // barsize fit: the largest symbol that fits the paper (or a target width),
 // with the settings that make it. The search is fit/fit.h's.
-#include <cctype>
-
 #include "barsize.h"
 #include "commands/commands.h"
 #include "commands/data_gate.h"
@@ -134,10 +132,10 @@ Outcome runFit(const Args &args) {
     }
     const int symbology = request.symbology;
     if (!levelText.empty()) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(levelText[0])));
-        const size_t qrLevel = std::string("LMQH0123").find(c);
-        if (symbology == BARSIZE_QRCODE && levelText.size() == 1 && qrLevel != std::string::npos) {
-            fixed.qrLevel = static_cast<int>(qrLevel % 4);
+        const int qrLevel = qrLevelFromText(levelText);
+        const char c = levelText[0];
+        if (symbology == BARSIZE_QRCODE && qrLevel >= 0) {
+            fixed.qrLevel = qrLevel;
         } else if (symbology == BARSIZE_PDF417 && levelText.size() == 1 && c >= '0' && c <= '8') {
             fixed.pdfEcValue = c - '0';
         } else {

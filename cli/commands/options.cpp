@@ -1,6 +1,7 @@
 #include "commands/options.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace barsize::cli {
 
@@ -81,6 +82,13 @@ bool parseArguments(CLI::App &app, const std::string &command, const Args &args,
     }
     options.dataGiven = app.get_option_no_throw("DATA") != nullptr && app.count("DATA") > 0;
     return true;
+}
+
+int qrLevelFromText(const std::string &text) {
+    if (text.size() != 1) return -1;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    const size_t at = std::string("LMQH0123").find(c);
+    return at == std::string::npos ? -1 : static_cast<int>(at % 4);
 }
 
 }  // namespace barsize::cli

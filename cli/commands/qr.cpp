@@ -1,7 +1,5 @@
 // barsize qr: encode a QR Code (Model 1 or 2), report its geometry and
 // segments, and draw it.
-#include <cctype>
-
 #include "barsize.h"
 #include "commands/commands.h"
 #include "commands/data_gate.h"
@@ -44,10 +42,7 @@ Outcome runQr(const Args &args) {
     Outcome out;
     if (!parseArguments(app, "qr", args, common, out)) return out;
     out.pictureOnStdout = common.output == "-";
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(levelText[0])));
-    const int level = letter >= '0' && letter <= '3'
-                          ? letter - '0'
-                          : static_cast<int>(std::string("LMQH").find(letter));
+    const int level = qrLevelFromText(levelText);  // the option admits only L, M, Q, H and 0-3
     const char levelName = "LMQH"[level];
     std::string data;
     if (!readData(common, data, out)) return out;
