@@ -13,17 +13,15 @@ constexpr uint32_t kInnerValues = 1597;
 
 // Where each character's eight elements go: from `at`, forward or reversed,
 // its quotient set's widths first (elements 0, 2, 4, 6) or its remainder's.
-// `side` 0 for the left character of its kind, 1 for the right.
 struct CharacterPlacement {
     int32_t at;
     bool remainderFirst;
     bool reversed;
-    int32_t side;
 };
-constexpr CharacterPlacement kLeftOuter = {0, false, false, 0};
-constexpr CharacterPlacement kLeftInner = {13, true, true, 0};
-constexpr CharacterPlacement kRightInner = {21, true, false, 1};
-constexpr CharacterPlacement kRightOuter = {34, false, true, 1};
+constexpr CharacterPlacement kLeftOuter = {0, false, false};
+constexpr CharacterPlacement kLeftInner = {13, true, true};
+constexpr CharacterPlacement kRightInner = {21, true, false};
+constexpr CharacterPlacement kRightOuter = {34, false, true};
 
 // Stores a character's widths, byte k its element k.
 void placeWidths(OmniElements &out, const CharacterPlacement &placement, uint64_t quotient,
@@ -85,32 +83,40 @@ constexpr SetChecksums makeSetChecksums() {
 
 constexpr SetChecksums kSetChecksums = makeSetChecksums();
 
-// Places a character; returns its share of the checksum, unreduced, or -1
-// for a value no table holds.
-int32_t placeOmniCharacter(OmniElements &out, int32_t value, const CharacterGroup *groups,
-                       int32_t groupCount, int32_t firstSets, const CharacterPlacement &placement) {
-    const CharacterSets sets =
-        firstSets == 0 ? placedSets(kOmniSets, kOuterPlaces, firstSets, groupCount, value)
-                       : placedSets(kOmniSets, kInnerPlaces, firstSets, groupCount, value);
-    if (sets.found) {
-        placeWidths(out, placement, sets.quotient, sets.remainder);
-        return kSetChecksums.value[sets.quotientAt][placement.side] +
-               kSetChecksums.value[sets.remainderAt][placement.side];
-    }
-    int32_t g = 0;
-    while (g < groupCount - 1 && value >= groups[g].size) value -= groups[g++].size;
-    const CharacterGroup &group = groups[g];
-    const ElementWidthSet q =
-        elementWidths(value / group.divisor, group.quotientModules, 4, group.quotientWidest, true);
-    const ElementWidthSet r = elementWidths(value % group.divisor, group.remainderModules, 4,
-                                            group.remainderWidest, false);
-    uint64_t quotient = 0, remainder = 0;
-    for (int i = 0; i < 4; ++i) {
-        quotient |= uint64_t{static_cast<uint8_t>(q.widths[i])} << 16 * i;
-        remainder |= uint64_t{static_cast<uint8_t>(r.widths[i])} << 16 * i;
-    }
-    placeWidths(out, placement, quotient, remainder);
-    return -1;
+// Each character value's share of the checksum (mod 79) on either side:
+// its two sets' shares, looked up once at compile time.
+template <int32_t N>
+struct CharacterShares {
+    uint8_t share[N][2];
+};
+
+template <int32_t N>
+constexpr CharacterShares<N> makeCharacterShares(const SetPlaces<N> &places) {
+    CharacterShares<N> t{};
+    for (int32_t v = 0; v < N; ++v)
+        for (int32_t side = 0; side < 2; ++side)
+            t.share[v][side] =
+                static_cast<uint8_t>((kSetChecksums.value[places.quotientAt[v]][side] +
+                                      kSetChecksums.value[places.remainderAt[v]][side]) %
+                                     79);
+    return t;
+}
+
+constexpr CharacterShares<kOuterValues> kOuterShares = makeCharacterShares(kOuterPlaces);
+constexpr CharacterShares<kInnerSetValues> kInnerShares = makeCharacterShares(kInnerPlaces);
+
+// Even with every byte read as 15, the pair value stays below 3,673,500:
+// its outer characters below 2,301 and 2,841, its inner below 1,597.
+static_assert(kPairDivisor / kInnerValues == kOuterValues && kInnerValues == kInnerSetValues &&
+                  15 * 1111111111111ull / kPairDivisor / kInnerValues < kOuterValues,
+              "every value of 13 bytes lies inside the character tables");
+
+// Places a character's widths (its value inside its table).
+template <int32_t N>
+void placeOmniCharacter(OmniElements &out, int32_t value, const SetPlaces<N> &places,
+                        const CharacterPlacement &placement) {
+    placeWidths(out, placement, kOmniSets.spread[places.quotientAt[value]],
+                kOmniSets.spread[places.remainderAt[value]]);
 }
 
 }  // namespace
@@ -129,7 +135,7 @@ int32_t omniCheckValue(int32_t checksum) {
     return value;
 }
 
-OmniElements encodeOmniElements(const char *digits) {
+OmniValues encodeOmniValues(const char *digits) {
     // "0" (the linkage digit) and the digits right-aligned into 13: the
     // value of the digits alone.
     int32_t length = 0;
@@ -139,24 +145,37 @@ OmniElements encodeOmniElements(const char *digits) {
     const int32_t left = static_cast<int32_t>(halves.quotient);
     const int32_t right = static_cast<int32_t>(halves.remainder);
 
-    OmniElements out = {};
+    OmniValues out = {};
     out.characters[0] = left / kInnerValues;
     out.characters[1] = left % kInnerValues;
     out.characters[2] = right % kInnerValues;
     out.characters[3] = right / kInnerValues;
-    const int32_t shares[4] = {
-        placeOmniCharacter(out, out.characters[0], kOuterGroups, 5, 0, kLeftOuter),
-        placeOmniCharacter(out, out.characters[1], kInnerGroups, 4, 5, kLeftInner),
-        placeOmniCharacter(out, out.characters[2], kInnerGroups, 4, 5, kRightInner),
-        placeOmniCharacter(out, out.characters[3], kOuterGroups, 5, 0, kRightOuter)};
-    const bool looked = shares[0] >= 0 && shares[1] >= 0 && shares[2] >= 0 && shares[3] >= 0;
-    const int32_t checksum =
-        looked ? (shares[0] + shares[1] + shares[2] + shares[3]) % 79 : omniChecksum(out);
+    const int32_t checksum = (kOuterShares.share[out.characters[0]][0] +
+                              kInnerShares.share[out.characters[1]][0] +
+                              kInnerShares.share[out.characters[2]][1] +
+                              kOuterShares.share[out.characters[3]][1]) %
+                             79;
     const int32_t check = omniCheckValue(checksum);
     out.finders[0] = check / 9;
     out.finders[1] = check % 9;
-    const uint8_t *leftFinder = kOmniFinders[check / 9];
-    const uint8_t *rightFinder = kOmniFinders[check % 9];
+    return out;
+}
+
+OmniElements encodeOmniElements(const char *digits) {
+    return placeOmniElements(encodeOmniValues(digits));
+}
+
+OmniElements placeOmniElements(const OmniValues &values) {
+    OmniElements out = {};
+    for (int32_t k = 0; k < 4; ++k) out.characters[k] = values.characters[k];
+    out.finders[0] = values.finders[0];
+    out.finders[1] = values.finders[1];
+    placeOmniCharacter(out, values.characters[0], kOuterPlaces, kLeftOuter);
+    placeOmniCharacter(out, values.characters[1], kInnerPlaces, kLeftInner);
+    placeOmniCharacter(out, values.characters[2], kInnerPlaces, kRightInner);
+    placeOmniCharacter(out, values.characters[3], kOuterPlaces, kRightOuter);
+    const uint8_t *leftFinder = kOmniFinders[values.finders[0]];
+    const uint8_t *rightFinder = kOmniFinders[values.finders[1]];
     for (int i = 0; i < 3; ++i) {
         out.widths[8 + i] = leftFinder[i];
         out.widths[33 - i] = rightFinder[i];

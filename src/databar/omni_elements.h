@@ -19,6 +19,22 @@ struct OmniElements {
     int32_t finders[2];
 };
 
+// What the digits come to before any element is placed: the characters'
+// values (left outer 0 to 2840, left inner 0 to 1596, right inner, right
+// outer) and the finders' (0 to 8, left then right).
+struct OmniValues {
+    int32_t characters[4];
+    int32_t finders[2];
+};
+
+// The values of a terminated string of at most 13 bytes, read as digits
+// (right-aligned with leading zeros; linkage digit 0). Every byte's low four
+// bits count, so any bytes give values inside the tables.
+OmniValues encodeOmniValues(const char *digits);
+
+// The elements of values inside the tables (as encodeOmniValues gives).
+OmniElements placeOmniElements(const OmniValues &values);
+
 // Encodes a terminated string of at most 13 digits (right-aligned with
 // leading zeros; linkage digit 0). Never fails.
 OmniElements encodeOmniElements(const char *digits);

@@ -12,7 +12,6 @@ namespace barsize::databar {
 namespace {
 
 constexpr int32_t kRowModules = 96;  // one row of all 42 elements with guards
-constexpr int32_t kHalfElements = 21;
 constexpr int32_t kMinOmniRowHeight = 33;
 constexpr int32_t kMinTruncatedRowHeight = 13;
 
@@ -101,18 +100,6 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
     }
 }
 
-// The modules of both stacked rows, looked up by the characters' values
-// (found from the widths for values outside the tables).
-bool stackedRows(const OmniElements &elements, const ElementRow &upper, const ElementRow &lower,
-                 ModuleString &up, ModuleString &low) {
-    if (!stackedRowWords(elements, up.words[0], low.words[0]))
-        return rowModules(upper, up) && rowModules(lower, low) &&
-               up.modules == kStackedRowModules && low.modules == kStackedRowModules;
-    up.modules = low.modules = kStackedRowModules;
-    up.widthBits = low.widthBits = kStackedRowModules;  // as rowModules sets them
-    return true;
-}
-
 }  // namespace
 
 int64_t sizeOmniSymbol(DataBarRequest &request) {
@@ -143,16 +130,12 @@ Status buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     setSymbolSize(request, kStackedRowModules * module,
                   upperLines + lowerLines + request.separatorHeight);
     if (!beginDrawing(request)) return Status::Ok;
-    const OmniElements elements = encodeOmniElements(engine.workData);
-    const ElementRow upper = makeRow(elements.widths, kHalfElements, true, upperLines);
-    const ElementRow lower =
-        makeRow(elements.widths + kHalfElements, kHalfElements, false, lowerLines);
-    ModuleString up, low;
-    if (!stackedRows(elements, upper, lower, up, low)) return Status::StackedLine;
-    const WordLine lines[] = {
-        {up.words[0], upper.lineCount},
-        {stackedSeparatorModules(up.words[0] << 2, low.words[0] << 2), request.separatorHeight},
-        {low.words[0], lower.lineCount}};
+    uint64_t upper = 0, lower = 0;
+    stackedRowWords(encodeOmniValues(engine.workData), upper, lower);
+    const WordLine lines[] = {{upper, upperLines},
+                              {stackedSeparatorModules(upper << 2, lower << 2),
+                               request.separatorHeight},
+                              {lower, lowerLines}};
     drawWordLines(engine, request, lines, 3);
     return Status::Ok;
 }
@@ -165,20 +148,16 @@ Status buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
     setSymbolSize(request, kStackedRowModules * module,
                   2 * rowLines + 3 * int64_t{request.separatorHeight});
     if (!beginDrawing(request)) return Status::Ok;
-    const OmniElements elements = encodeOmniElements(engine.workData);
-    const ElementRow upper = makeRow(elements.widths, kHalfElements, true, rowLines);
-    const ElementRow lower =
-        makeRow(elements.widths + kHalfElements, kHalfElements, false, rowLines);
-    ModuleString up, low, upSeparator, lowSeparator;
-    if (!stackedRows(elements, upper, lower, up, low) ||
-        !separatorModules(upper, up, upSeparator) || !separatorModules(lower, low, lowSeparator))
-        return Status::StackedLine;
+    const OmniValues values = encodeOmniValues(engine.workData);
+    uint64_t upper = 0, lower = 0, belowUpper = 0, aboveLower = 0;
+    stackedRowWords(values, upper, lower);
+    stackedOmniSeparators(values, upper, lower, belowUpper, aboveLower);
     const int64_t separators = request.separatorHeight;
-    const WordLine lines[] = {{up.words[0], upper.lineCount},
-                              {upSeparator.words[0], separators},
+    const WordLine lines[] = {{upper, rowLines},
+                              {belowUpper, separators},
                               {kMiddleModules, separators},
-                              {lowSeparator.words[0], separators},
-                              {low.words[0], lower.lineCount}};
+                              {aboveLower, separators},
+                              {lower, rowLines}};
     drawWordLines(engine, request, lines, 5);
     return Status::Ok;
 }

@@ -82,12 +82,8 @@ constexpr FinderTable kFinderModuleTable = makeFinderTable();
 
 }  // namespace
 
-bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lower) {
-    const int32_t *c = elements.characters;
-    if (c[0] < 0 || c[0] >= kOuterValues || c[3] < 0 || c[3] >= kOuterValues || c[1] < 0 ||
-        c[1] >= kInnerSetValues || c[2] < 0 || c[2] >= kInnerSetValues || elements.finders[0] < 0 ||
-        elements.finders[0] > 8 || elements.finders[1] < 0 || elements.finders[1] > 8)
-        return false;
+void stackedRowWords(const OmniValues &values, uint64_t &upper, uint64_t &lower) {
+    const int32_t *c = values.characters;
     constexpr uint64_t kInnerMask = (uint64_t{1} << kInnerModules) - 1;
     constexpr uint64_t kOuterMask = (uint64_t{1} << kOuterModules) - 1;
     constexpr uint64_t kFinderMask = (uint64_t{1} << kFinderModules) - 1;
@@ -95,7 +91,7 @@ bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lo
     // element, the finder, the left inner character last to first (its
     // first element light, at the end), dark guard, light guard.
     const uint64_t leftOuter = kOuterModuleTable.modules[c[0]] & kOuterMask;
-    const uint64_t leftFinder = kFinderModuleTable.modules[elements.finders[0]] & kFinderMask;
+    const uint64_t leftFinder = kFinderModuleTable.modules[values.finders[0]] & kFinderMask;
     const uint64_t leftInner = kInnerModuleTable.modules[c[1]] >> 16;
     upper = uint64_t{1} << 62 | leftOuter << 46 | leftFinder << 31 | leftInner << 16 |
             uint64_t{2} << 14;
@@ -105,11 +101,86 @@ bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lo
     // guard.
     const uint64_t rightInner = ~uint64_t{kInnerModuleTable.modules[c[2]]} & kInnerMask;
     const uint64_t rightFinder =
-        ~uint64_t{kFinderModuleTable.modules[elements.finders[1]] >> 16} & kFinderMask;
+        ~uint64_t{kFinderModuleTable.modules[values.finders[1]] >> 16} & kFinderMask;
     const uint64_t rightOuter = ~uint64_t{kOuterModuleTable.modules[c[3]] >> 16} & kOuterMask;
     lower = uint64_t{2} << 62 | rightInner << 47 | rightFinder << 32 | rightOuter << 16 |
             uint64_t{1} << 14;
-    return true;
+}
+
+namespace {
+
+constexpr uint64_t kOnes = ~uint64_t{0};
+
+// Columns [from, to) of a row word, the first column in the top bit.
+constexpr uint64_t columns(int32_t from, int32_t to) {
+    return (kOnes >> from) & ~(kOnes >> to);
+}
+
+// Columns [from, to) alternating from dark at `from`, the rest of `s` kept.
+inline uint64_t alternateFrom(uint64_t s, int32_t from, int32_t to) {
+    const uint64_t pattern = from % 2 == 0 ? 0xAAAAAAAAAAAAAAAAull : 0x5555555555555555ull;
+    const uint64_t mask = columns(from, to);
+    return (s & ~mask) | (pattern & mask);
+}
+
+// The dark modules ending at column `last` of a row word (fewer than 16).
+inline int32_t darkRunEndingAt(uint64_t row, int32_t last) {
+    const uint64_t light = ~(row >> (63 - last)) | uint64_t{1} << 16;  // column `last` in bit 0
+#if defined(__GNUC__)
+    return __builtin_ctzll(light);
+#else
+    int32_t n = 0;
+    while ((light >> n & 1) == 0) ++n;
+    return n;
+#endif
+}
+
+// Where the finder of a stacked row starts (column 18 in both rows) and
+// the columns kept light at either end.
+constexpr int32_t kFinderColumn = 2 + kOuterModules;
+constexpr uint64_t kSeparatorColumns = columns(4, kStackedRowModules - 4);
+
+}  // namespace
+
+// The separator is the row's complement, light over four modules at either
+// end, with one finder core's narrow pattern: the first three elements from
+// past the leading light area whose widths make 13. Any three elements of a
+// character make at most 11, so the core is the finder's own (a, b, c) or
+// starts within two elements before it; which one is worked out per row.
+void stackedOmniSeparators(const OmniValues &values, uint64_t upper, uint64_t lower,
+                           uint64_t &belowUpper, uint64_t &aboveLower) {
+    // Upper row (light first): the left outer character, then the finder
+    // (a, b, c, 1, 1) from column 18. The character's value is below 2,301:
+    // its last two elements make at most 9 modules and its last (dark) one
+    // is at most 6 wide, so the core starts at that last element when it is
+    // as wide as c, else at the finder. Either way the finder's first
+    // (light) element alternates; the finder's own core alternates its
+    // third too.
+    const uint8_t *f = kOmniFinders[values.finders[0]];
+    const int32_t a = f[0], b = f[1];
+    uint64_t s = alternateFrom(~upper, kFinderColumn, kFinderColumn + a);
+    if (darkRunEndingAt(upper, kFinderColumn - 1) + a + b != 13)
+        s = alternateFrom(s, kFinderColumn + a + b, kFinderColumn + 13);
+    belowUpper = s & kSeparatorColumns;
+
+    // Lower row (dark first): the right inner character, then the finder
+    // reversed (1, 1, c, b, a) from column 17. With a = 1 the core starts at
+    // the second one-module element (1 + c + b = 13): both its light
+    // elements alternate. Otherwise it is (c, b, a) from column 19: with
+    // b = 1 light but for one module, else b (light) alternates.
+    const uint8_t *g = kOmniFinders[values.finders[1]];
+    const int32_t ga = g[0], gb = g[1], gc = g[2];
+    s = ~lower;
+    if (ga == 1) {
+        s = alternateFrom(s, kFinderColumn, kFinderColumn + 1);
+        s = alternateFrom(s, kFinderColumn + 1 + gc, kFinderColumn + 13);
+    } else if (gb == 1) {
+        s &= ~columns(kFinderColumn + 1, kFinderColumn + 14);
+        s |= columns(kFinderColumn + 11, kFinderColumn + 12);
+    } else {
+        s = alternateFrom(s, kFinderColumn + 1 + gc, kFinderColumn + 1 + gc + gb);
+    }
+    aboveLower = s & kSeparatorColumns;
 }
 
 static_assert(2 + kOuterModules + kFinderModules + kInnerModules + 2 == kStackedRowModules,

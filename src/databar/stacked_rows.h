@@ -11,7 +11,13 @@ namespace barsize::databar {
 // The kStackedRowModules modules of the upper row (elements 0 to 20, light
 // first) and of the lower row (21 to 41, dark first), guards included, the
 // first module in the top bit, set where dark: the modules rowModules finds
-// for those rows. False when a value lies outside the tables.
-bool stackedRowWords(const OmniElements &elements, uint64_t &upper, uint64_t &lower);
+// for those rows.
+void stackedRowWords(const OmniValues &values, uint64_t &upper, uint64_t &lower);
+
+// The separators directly below the upper row and above the lower row of a
+// Stacked Omnidirectional symbol, as separatorModules works them out from
+// the rows' elements.
+void stackedOmniSeparators(const OmniValues &values, uint64_t upper, uint64_t lower,
+                           uint64_t &belowUpper, uint64_t &aboveLower);
 
 }  // namespace barsize::databar

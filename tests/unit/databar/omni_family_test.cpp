@@ -37,25 +37,54 @@ TEST(DataBarOmniElements, CheckValuesSkipEightAndSeventyTwo) {
     for (const Case &c : cases) EXPECT_EQ(omniCheckValue(c.checksum), c.value) << c.checksum;
 }
 
-// The stacked rows put together from each character's modules by table: the
-// modules of the rows' widths.
-TEST(DataBarOmniElements, StackedRowModulesByTableMatchTheWidths) {
-    const char *items[] = {"0000000000000", "0950110153000", "9999999999999", "1234567890123",
-                           "2012345678901", "0000000000001", "0000004537076", "5555555555555"};
-    for (const char *digits : items) {
-        const OmniElements e = encodeOmniElements(digits);
-        ElementRow upper = {}, lower = {};
-        upper.elementCount = lower.elementCount = 21;
-        upper.guards = lower.guards = 1;
-        upper.lightFirst = 1;
-        upper.widths = e.widths;
-        lower.widths = e.widths + 21;
-        ModuleString up, low;
-        ASSERT_TRUE(rowModules(upper, up) && rowModules(lower, low));
-        uint64_t upperWord = 0, lowerWord = 0;
-        ASSERT_TRUE(stackedRowWords(e, upperWord, lowerWord));
-        EXPECT_EQ(upperWord, up.words[0]) << digits;
-        EXPECT_EQ(lowerWord, low.words[0]) << digits;
+// The values worked out alone, with the checksum from each character's
+// share: the characters and the check value of the widths.
+TEST(DataBarOmniElements, ValuesMatchTheElements) {
+    uint64_t value = 0;
+    int checkValues[81] = {};
+    for (int i = 0; i < 20000; ++i) {
+        value = (value + 7777777777777ull + static_cast<uint64_t>(i) * 104729) % 10000000000000ull;
+        std::string digits = std::to_string(value);
+        digits = std::string(13 - digits.size(), '0') + digits;
+        const OmniElements e = encodeOmniElements(digits.c_str());
+        const OmniValues v = encodeOmniValues(digits.c_str());
+        ASSERT_EQ(std::vector<int>(v.characters, v.characters + 4),
+                  std::vector<int>(e.characters, e.characters + 4));
+        const int check = omniCheckValue(omniChecksum(e));
+        ASSERT_EQ(v.finders[0] * 9 + v.finders[1], check) << digits;
+        ++checkValues[check];
+    }
+    for (int check = 0; check < 81; ++check)
+        EXPECT_EQ(checkValues[check] > 0, check != 8 && check != 72) << "check value " << check;
+}
+
+// The stacked rows and the Stacked Omnidirectional separators worked out on
+// words from the values: the row printer's modules and separators of the
+// rows' widths, for every value each character can take from 13 bytes (the
+// left outer character stays below 2,301) beside every finder.
+TEST(DataBarOmniElements, StackedRowsAndSeparatorsByWordMatchTheWidths) {
+    for (int32_t v = 0; v < 2841; ++v) {
+        for (int32_t f = 0; f < 9; ++f) {
+            const OmniValues values = {{v % 2301, v % 1597, v * 13 % 1597, v}, {f, (f + v) % 9}};
+            const OmniElements e = placeOmniElements(values);
+            ElementRow upper = {}, lower = {};
+            upper.elementCount = lower.elementCount = 21;
+            upper.guards = lower.guards = 1;
+            upper.lightFirst = 1;
+            upper.widths = e.widths;
+            lower.widths = e.widths + 21;
+            ModuleString up, low, belowUp, aboveLow;
+            ASSERT_TRUE(rowModules(upper, up) && rowModules(lower, low));
+            ASSERT_TRUE(separatorModules(upper, up, belowUp) &&
+                        separatorModules(lower, low, aboveLow));
+            uint64_t upperWord = 0, lowerWord = 0, belowUpper = 0, aboveLower = 0;
+            stackedRowWords(values, upperWord, lowerWord);
+            stackedOmniSeparators(values, upperWord, lowerWord, belowUpper, aboveLower);
+            ASSERT_EQ(upperWord, up.words[0]) << v << " " << f;
+            ASSERT_EQ(lowerWord, low.words[0]) << v << " " << f;
+            ASSERT_EQ(belowUpper, belowUp.words[0]) << v << " " << f;
+            ASSERT_EQ(aboveLower, aboveLow.words[0]) << v << " " << f;
+        }
     }
 }
 
