@@ -45,9 +45,4 @@ uint64_t decimalValue(const char *digits, int32_t count) {
     return value;
 }
 
-WideQuotient divideWide(uint64_t value, uint32_t divisor) {
-    if (divisor == 0) return WideQuotient{0, 0};
-    return WideQuotient{value / divisor, static_cast<uint32_t>(value % divisor)};
-}
-
 }  // namespace barsize::databar

@@ -100,6 +100,10 @@ struct WideQuotient {
     uint64_t quotient;
     uint32_t remainder;
 };
-WideQuotient divideWide(uint64_t value, uint32_t divisor);
+// Inline, so that a constant divisor becomes a multiplication.
+inline WideQuotient divideWide(uint64_t value, uint32_t divisor) {
+    if (divisor == 0) return WideQuotient{0, 0};
+    return WideQuotient{value / divisor, static_cast<uint32_t>(value % divisor)};
+}
 
 }  // namespace barsize::databar

@@ -6,7 +6,6 @@
 #include "databar/module_string.h"
 #include "databar/row_printer.h"
 
-#include <cstring>
 
 namespace barsize::databar {
 
@@ -139,13 +138,11 @@ Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
 
     ExpandedPairs pairs;
     placeExpandedPairs(stream, pairs);
-    uint8_t rowElements[kExpandedMaxPairs * kExpandedPairElements];
-    std::memcpy(rowElements, pairs.widths, sizeof rowElements);
     // The pattern between rows, the same every time, is copied once drawn.
     const InterRowPattern pattern = interRowPattern(l.rowModules);
     PrintedLine patternLine = {};
     for (int32_t r = 0; r < l.rows; ++r) {
-        const ElementRow row = expandedRow(l, r, rowElements, static_cast<int32_t>(rowLines));
+        const ElementRow row = expandedRow(l, r, pairs.widths, static_cast<int32_t>(rowLines));
         if (r > 0) {
             const Status drawn = drawPattern(engine, request, pattern, patternLine);
             if (drawn != Status::Ok) return drawn;

@@ -16,7 +16,9 @@ constexpr int32_t kExpandedLoneModules = 32;
 // The symbol's pairs: positions 0-7 the left character, 8-12 the finder,
 // 13-20 the right character in reverse order.
 struct ExpandedPairs {
-    uint8_t widths[kExpandedMaxPairs][kExpandedPairElements];
+    // Pair p's elements from p x kExpandedPairElements: the pairs one after
+    // another, as the rows read them.
+    uint8_t widths[kExpandedMaxPairs * kExpandedPairElements];
 };
 
 // The pairs of a stream encodeExpandedBits made; returns S, the number of

@@ -104,7 +104,7 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
     for (int32_t p = 0; p < pairCount; ++p) {
         const int32_t code = sequence[p];
         const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
-        uint8_t *pair = pairs.widths[p];
+        uint8_t *pair = pairs.widths + kExpandedPairElements * p;
         if (p > 0) {
             checksum += placeExpandedCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
         }
@@ -116,7 +116,7 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
     const int32_t symbolCharacters = dataCharacters + 1;
     checksum %= kExpandedChecksumModulus;
     placeExpandedCharacter(kExpandedChecksumModulus * (symbolCharacters - 4) + checksum, false, 0,
-                   pairs.widths[0]);
+                           pairs.widths);
     return symbolCharacters;
 }
 

@@ -1,6 +1,8 @@
 // Rows as strings of modules and their widening to pixels.
 #include "databar/module_string.h"
 
+#include "common/raster_bits.h"
+#include "common/vector_support.h"
 #include "common/word_bytes.h"
 
 #include <cstring>
@@ -335,6 +337,63 @@ void mirrorModules(ModuleString &s) {
     for (int32_t j = 0; j < words; ++j) {
         const uint64_t next = j + 1 < words ? reversed[j + 1] : 0;
         s.words[j] = shift == 0 ? reversed[j] : reversed[j] << shift | next >> (64 - shift);
+    }
+}
+
+namespace {
+
+// The dots of a word of modules at M dots a module: M words, the first dot
+// in the top bit of dots[0] (64 modules make 64 x M dots).
+template <int32_t M>
+inline void dotWords(uint64_t modules, uint64_t (&dots)[M]) {
+    BARSIZE_UNROLLED
+    for (int32_t j = 0; j < M; ++j) dots[j] = 0;
+    BARSIZE_UNROLLED
+    for (int32_t i = 0; i < 8; ++i) {
+        const uint64_t d = loadBigEndian(kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF]);
+        const int32_t bit = 8 * M * i;
+        dots[bit / 64] |= d >> (bit % 64);
+        if (bit % 64 + 8 * M > 64) dots[bit / 64 + 1] |= d << (64 - bit % 64);
+    }
+}
+
+// The lines written one by one before the rest are copied from them.
+constexpr int64_t kLinesWritten = 8;
+
+template <int32_t M>
+void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *out) {
+    uint64_t dots[M];
+    dotWords<M>(modules, dots);
+    uint8_t line[M][8];
+    BARSIZE_UNROLLED
+    for (int32_t j = 0; j < M; ++j) storeBigEndian(line[j], dots[j]);
+    // Whole words from registers: each line's last word runs into the
+    // next line, which overwrites it.
+    const int32_t words = (bytes + 7) / 8;
+    const int64_t written = count < kLinesWritten ? count : kLinesWritten;
+    uint8_t *at = out;
+    for (int64_t l = 0; l < written; ++l, at += bytes) {
+        BARSIZE_UNROLLED
+        for (int32_t j = 0; j < M; ++j)
+            if (j < words) std::memcpy(at + 8 * j, line[j], 8);
+    }
+    if (written < count) common::repeatLines(out, written, count, bytes);
+}
+
+}  // namespace
+
+void printWordLines(uint64_t modules, int32_t module, int32_t bytes, int64_t count, uint8_t *out) {
+    if (count <= 0 || bytes <= 0 || bytes > 8 * module) return;
+    switch (module) {
+        case 1: printWordLinesAt<1>(modules, bytes, count, out); break;
+        case 2: printWordLinesAt<2>(modules, bytes, count, out); break;
+        case 3: printWordLinesAt<3>(modules, bytes, count, out); break;
+        case 4: printWordLinesAt<4>(modules, bytes, count, out); break;
+        case 5: printWordLinesAt<5>(modules, bytes, count, out); break;
+        case 6: printWordLinesAt<6>(modules, bytes, count, out); break;
+        case 7: printWordLinesAt<7>(modules, bytes, count, out); break;
+        case 8: printWordLinesAt<8>(modules, bytes, count, out); break;
+        default: break;
     }
 }
 

@@ -94,8 +94,7 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
             appendLine(engine, request, engine.lineBuffer, bytes, count);
             continue;
         }
-        widenWord(lines[i].modules, module, out);
-        repeatFirstLine(out, count, bytes);
+        printWordLines(lines[i].modules, module, bytes, count, out);
         out += count * bytes;
     }
 }
