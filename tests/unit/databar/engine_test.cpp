@@ -113,6 +113,37 @@ TEST(DataBarRowPrinter, PixelsAndBytes) {
     EXPECT_EQ(drawOne(row, 1).lines, (std::vector<std::string>{"0001011000100000"}));
 }
 
+// A word of modules printed line after line: every line the modules dot by
+// dot, for every module width and line count around the lines written one
+// by one before the rest are copied; past the lines at most the rest of
+// the last line's last word, clear.
+TEST(DataBarRowPrinter, WordLinesAreTheModulesDotByDot) {
+    for (int32_t module = 1; module <= kMaxModuleDots; ++module) {
+        for (int32_t width : {50, 58, 64}) {
+            const uint64_t modules = 0xB38F0F5A5C3E71C7ull & ~(~uint64_t{0} >> width);
+            const int32_t bytes = (width * module + 7) / 8;
+            for (int64_t count : {0, 1, 2, 7, 8, 9, 16, 66}) {
+                std::vector<uint8_t> raster(static_cast<size_t>(count * bytes + 64), 0xEE);
+                printWordLines(modules, module, bytes, count, raster.data());
+                for (int64_t line = 0; line < count; ++line)
+                    for (int32_t x = 0; x < 8 * bytes; ++x) {
+                        const int32_t m = x / module;
+                        const int bit = m < 64 ? static_cast<int>(modules >> (63 - m) & 1) : 0;
+                        const uint8_t byte = raster[static_cast<size_t>(line * bytes + x / 8)];
+                        ASSERT_EQ(byte >> (7 - x % 8) & 1, bit)
+                            << "module " << module << ", line " << line << ", dot " << x;
+                    }
+                // The last line's last word runs past it, clear.
+                const size_t end = static_cast<size_t>(count * bytes);
+                const size_t spill = count > 0 ? static_cast<size_t>(7 - (bytes + 7) % 8) : 0;
+                for (size_t k = end; k < raster.size(); ++k)
+                    ASSERT_TRUE(raster[k] == 0xEE || (k < end + spill && raster[k] == 0))
+                        << module << " " << k;
+            }
+        }
+    }
+}
+
 TEST(DataBarRowPrinter, OverlongRowFailsWithoutWriting) {
     const uint8_t widths[] = {200, 200, 200, 200};  // 800 modules
     ElementRow row = {};
