@@ -64,6 +64,38 @@ check("barsize width databar-omni: module", omni["module"], D["DATABAR_MODULE"])
 code128 = cli("width", "code39", "RECEIPT42")
 check("barsize width code39: module", code128["module"], D["LINEAR_MODULE"])
 
+# The tool's help states the same defaults.
+def help_text(command):
+    run = subprocess.run([CLI, command, "--help"], capture_output=True, text=True, check=False)
+    return " ".join(run.stdout.split())
+
+
+HELP = {
+    "qr": [(r"--model N 1 or 2 \(default (\d+)\)", D["QR_MODEL"]),
+           (r"--module N dots per module, 1 to \d+ \(default (\d+)\)", D["QR_MODULE"]),
+           (r"--level L error correction: .*?\(default (\w)\)", "LMQH"[D["QR_LEVEL"]])],
+    "pdf417": [(r"--module N module width in dots, 1 to \d+ \(default (\d+)\)",
+                D["PDF417_MODULE"]),
+               (r"--row-height N row height in module widths, 1 to \d+ \(default (\d+)\)",
+                D["PDF417_ROW_HEIGHT"]),
+               (r"--level N error-correction level 0 to \d+ \(default (\d+)\)",
+                D["PDF417_LEVEL"])],
+    "fit": [(r"--model N QR Code model 1 or 2 \(default (\d+)\)", D["QR_MODEL"]),
+            (r"QR Code: L, M, Q or H \(default (\w)\)", "LMQH"[D["QR_LEVEL"]]),
+            (r"PDF417: 0 to \d+ \(default (\d+)\)", D["PDF417_LEVEL"]),
+            (r"PDF417 row height in module widths, 1 to \d+ \(default (\d+)\)",
+             D["PDF417_ROW_HEIGHT"])],
+}
+for command, patterns in HELP.items():
+    text = help_text(command)
+    for pattern, want in patterns:
+        found = re.search(pattern, text)
+        if found is None:
+            failures.append(f"barsize {command} --help: no {pattern!r}")
+        else:
+            got = found.group(1)
+            check(f"barsize {command} --help default", int(got) if got.isdigit() else got, want)
+
 # Python, run: the same sizes for the same data.
 for name, symbol, answer in (("qr", barsize.qr(URL), qr), ("pdf417", barsize.pdf417(TEXT), pdf),
                              ("databar", barsize.databar(ITEM), stacked)):

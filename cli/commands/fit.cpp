@@ -4,6 +4,7 @@
 #include "commands/commands.h"
 #include "commands/data_gate.h"
 #include "commands/options.h"
+#include "common/limits.h"
 #include "fit.h"
 #include "io/input.h"
 #include "paper.h"
@@ -104,18 +105,25 @@ Outcome runFit(const Args &args) {
     addNumber(app, "--hri", fixed.hriPosition,
               "linear codes 0-8: HRI text 0 none (default), 1 above,\n2 below, 3 both", 0, 3);
     app.add_option("--hri-char", fixed.hriCharWidth,
-                   "HRI character width: 0 (12 dots, default), 1 (9),\n2 (8), or 6 to 32 dots")
+                   "HRI character width: 0 (12 dots, default), 1 (9),\n2 (8), or " +
+                       std::to_string(kMinHriCellDots) + " to " +
+                       std::to_string(kMaxHriCellDots) + " dots")
         ->option_text("N");
     app.add_flag("--text", text, "Code 128: DATA is plain text (as barsize width --text)");
     app.add_flag("--gs1", gs1, "Code 128: DATA is a GS1 element string (FNC1 added)");
-    app.add_option("--model", fixed.qrModel, "QR Code model 1 or 2 (default 2)")
+    app.add_option("--model", fixed.qrModel,
+                   "QR Code model 1 or 2 (default " + std::to_string(fixed.qrModel) + ")")
         ->check(CLI::IsMember({1, 2}))
         ->option_text("N");
     app.add_option("--level", levelText,
-                   "QR Code: L, M, Q or H (default L); PDF417: 0 to 8\n(default 1)")
+                   std::string("QR Code: L, M, Q or H (default ") + "LMQH"[fixed.qrLevel] +
+                       "); PDF417: 0 to " + std::to_string(kPdf417MaxLevel) + "\n(default " +
+                       std::to_string(fixed.pdfEcValue) + ")")
         ->option_text("L");
     addNumber(app, "--row-height", fixed.pdfRowHeight,
-              "PDF417 row height in module widths, 1 to 8 (default 3)", 1, 8);
+              "PDF417 row height in module widths, 1 to " + std::to_string(kMaxModuleDots) +
+                  " (default " + std::to_string(fixed.pdfRowHeight) + ")",
+              1, kMaxModuleDots);
     app.add_option("--ratio", ratio, "PDF417 error correction as 10 to 400 percent of the data")
         ->check(CLI::Range(10, 400))
         ->option_text("PERCENT");
@@ -136,7 +144,8 @@ Outcome runFit(const Args &args) {
         const char c = levelText[0];
         if (symbology == BARSIZE_QRCODE && qrLevel >= 0) {
             fixed.qrLevel = qrLevel;
-        } else if (symbology == BARSIZE_PDF417 && levelText.size() == 1 && c >= '0' && c <= '8') {
+        } else if (symbology == BARSIZE_PDF417 && levelText.size() == 1 && c >= '0' &&
+                   c <= '0' + kPdf417MaxLevel) {
             fixed.pdfEcValue = c - '0';
         } else {
             setFailure(out, kExitUsage, "--level takes L, M, Q or H for qr and 0 to 8 for pdf417");

@@ -63,7 +63,8 @@ Outcome runLinear(const Args &args, bool render) {
     app.add_option("SYMBOLOGY", symbologyText, "the symbology (see below)")->required();
     addCommonOptions(app, common, render);
     app.add_option("--module", module,
-                   "module (narrow bar) width in dots: 2 to 6 (default " +
+                   "module (narrow bar) width in dots: " + std::to_string(kMinLinearModuleDots) +
+                       " to " + std::to_string(kMaxLinearModuleDots) + " (default " +
                        std::to_string(BARSIZE_DEFAULT_LINEAR_MODULE) + ");\nGS1 DataBar 1 to " +
                        std::to_string(kMaxModuleDots) + " (default " +
                        std::to_string(BARSIZE_DEFAULT_DATABAR_MODULE) + ")")
@@ -72,7 +73,8 @@ Outcome runLinear(const Args &args, bool render) {
         ->option_text("N");
     app.add_option("--hri-char", hriChar,
                    "HRI character width: 0 (12 dots, default), 1 (9),\n"
-                   "2 (8), or 6 to 32 dots")
+                   "2 (8), or " + std::to_string(kMinHriCellDots) + " to " +
+                       std::to_string(kMaxHriCellDots) + " dots")
         ->option_text("N");
     if (!render) {
         app.add_option("--measure", measureText,

@@ -34,21 +34,28 @@ Outcome runPdf417(const Args &args) {
         ratio = 0;
     bool truncated = false;
     addCommonOptions(app, common);
-    addNumber(app, "--columns", columns, "data columns, 1 to 30; 0 = automatic (default)", 0, 30);
+    addNumber(app, "--columns", columns,
+              "data columns, 1 to " + std::to_string(kPdf417MaxDataColumns) +
+                  "; 0 = automatic (default)",
+              0, kPdf417MaxDataColumns);
     addNumber(app, "--rows", rows,
-              "rows, 3 to 90; 0 = automatic (default). With both\n"
-              "--columns and --rows the layout is fixed",
-              0, 90);
+              "rows, " + std::to_string(kPdf417MinRows) + " to " + std::to_string(kPdf417MaxRows) +
+                  "; 0 = automatic (default). With both\n"
+                  "--columns and --rows the layout is fixed",
+              0, kPdf417MaxRows);
     addNumber(app, "--module", module,
               "module width in dots, 1 to " + std::to_string(kMaxModuleDots) + " (default " +
                   std::to_string(module) + ")",
               1, kMaxModuleDots);
     addNumber(app, "--row-height", rowHeight,
-              "row height in module widths, 1 to 8 (default " + std::to_string(rowHeight) + ")", 1,
-              8);
+              "row height in module widths, 1 to " + std::to_string(kMaxModuleDots) + " (default " +
+                  std::to_string(rowHeight) + ")",
+              1, kMaxModuleDots);
     CLI::Option *levelOption =
         addNumber(app, "--level", level,
-                  "error-correction level 0 to 8 (default " + std::to_string(level) + ")", 0, 8);
+                  "error-correction level 0 to " + std::to_string(kPdf417MaxLevel) + " (default " +
+                      std::to_string(level) + ")",
+                  0, kPdf417MaxLevel);
     app.add_option("--ratio", ratio,
                    "error correction as a share of the data instead of a\n"
                    "level: 10 to 400 percent, in steps of 10")
@@ -59,8 +66,10 @@ Outcome runPdf417(const Args &args) {
                  "truncated symbol (no right row indicator, one-bar stop)");
     Outcome out;
     if (!parseArguments(app, "pdf417", args, common, out)) return out;
-    if (rows > 0 && rows < 3) {
-        setFailure(out, kExitUsage, "--rows takes 0 or 3 to 90");
+    if (rows > 0 && rows < kPdf417MinRows) {
+        setFailure(out, kExitUsage,
+                   "--rows takes 0 or " + std::to_string(kPdf417MinRows) + " to " +
+                       std::to_string(kPdf417MaxRows));
         return out;
     }
     if (ratio % 10 != 0) {

@@ -4,6 +4,7 @@
 #include "commands/commands.h"
 #include "commands/data_gate.h"
 #include "commands/options.h"
+#include "common/limits.h"
 #include "io/image_file.h"
 #include "io/input.h"
 #include "render/encoder_internals.h"
@@ -34,7 +35,9 @@ Outcome runQr(const Args &args) {
         ->check(CLI::IsMember({1, 2}))
         ->option_text("N");
     addNumber(app, "--module", module,
-              "dots per module, 1 to 16 (default " + std::to_string(module) + ")", 1, 16);
+              "dots per module, 1 to " + std::to_string(kQrMaxModuleDots) + " (default " +
+                  std::to_string(module) + ")",
+              1, kQrMaxModuleDots);
     app.add_option("--level", levelText,
                    "error correction: L, M, Q or H, or 0 to 3 (default " + levelText + ")")
         ->check(CLI::IsMember({"L", "M", "Q", "H", "l", "m", "q", "h", "0", "1", "2", "3"}))

@@ -1,13 +1,11 @@
 #include "fit.h"
 
 #include "barsize.h"
+#include "common/limits.h"
 
 namespace barsize::fit {
 
 namespace {
-
-constexpr int kPdf417MostColumns = 30;
-constexpr int kStackedWidestRow = 640;  // the library caps the row width limit here
 
 bool isLinear(int symbology) {
     return (symbology >= BARSIZE_UPC_A && symbology <= BARSIZE_CODE128) ||
@@ -23,11 +21,11 @@ template <typename Visit>
 void eachSetting(const Request &r, int limit, Visit visit) {
     const ModuleRange range = moduleRange(r.symbology, r.subtype);
     const int rowLimit =
-        isExpandedStacked(r) ? (limit < kStackedWidestRow ? limit : kStackedWidestRow) : 0;
+        isExpandedStacked(r) ? (limit < kPageWidthDots ? limit : kPageWidthDots) : 0;
     for (int m = range.high; m >= range.low; --m) {
         if (visit(m, 0, rowLimit)) return;
         if (r.symbology != BARSIZE_PDF417) continue;
-        for (int c = kPdf417MostColumns; c >= 1; --c)
+        for (int c = kPdf417MaxDataColumns; c >= 1; --c)
             if (visit(m, c, 0)) return;
     }
 }
@@ -35,14 +33,16 @@ void eachSetting(const Request &r, int limit, Visit visit) {
 }  // namespace
 
 ModuleRange moduleRange(int symbology, int subtype) {
-    if (symbology >= BARSIZE_UPC_A && symbology <= BARSIZE_CODE128) return {2, 6};
-    if (symbology >= BARSIZE_DATABAR_OMNI && symbology <= BARSIZE_DATABAR_EXPANDED) return {1, 8};
-    if (symbology == BARSIZE_QRCODE) return {1, 16};
-    if (symbology == BARSIZE_PDF417) return {1, 8};
+    if (symbology >= BARSIZE_UPC_A && symbology <= BARSIZE_CODE128)
+        return {kMinLinearModuleDots, kMaxLinearModuleDots};
+    if (symbology >= BARSIZE_DATABAR_OMNI && symbology <= BARSIZE_DATABAR_EXPANDED)
+        return {1, kMaxModuleDots};
+    if (symbology == BARSIZE_QRCODE) return {1, kQrMaxModuleDots};
+    if (symbology == BARSIZE_PDF417) return {1, kMaxModuleDots};
     if (symbology == BARSIZE_DATABAR_STACKED_2D &&
         (subtype == BARSIZE_SUB_STACKED || subtype == BARSIZE_SUB_STACKED_OMNI ||
          subtype == BARSIZE_SUB_EXPANDED_STACKED))
-        return {1, 8};
+        return {1, kMaxModuleDots};
     return {0, 0};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "barsize.h"
+#include "common/limits.h"
 #include "render/encoder_internals.h"
 #include "text/symbology_names.h"
 
@@ -87,9 +88,13 @@ std::string linearText(int symbology, int status, const std::string &data) {
     const std::string name = symbologyName(symbology);
     switch (status) {
         case BARSIZE_E_NULL_POINTER: return "the data pointer is null";
-        case BARSIZE_E_MODULE_WIDTH: return "module width must be 2 to 6 dots";
+        case BARSIZE_E_MODULE_WIDTH:
+            return "module width must be " + std::to_string(kMinLinearModuleDots) + " to " +
+                   std::to_string(kMaxLinearModuleDots) + " dots";
         case BARSIZE_E_HRI_POSITION: return "HRI position must be 0 to 3";
-        case BARSIZE_E_HRI_CHAR_WIDTH: return "HRI character width must be 0 to 2 or 6 to 32 dots";
+        case BARSIZE_E_HRI_CHAR_WIDTH:
+            return "HRI character width must be 0 to 2 or " + std::to_string(kMinHriCellDots) +
+                   " to " + std::to_string(kMaxHriCellDots) + " dots";
         case BARSIZE_E_MEASURE: return "measure must be 0 (larger), 1 (bars) or 2 (text)";
         case BARSIZE_E_SYMBOLOGY: return name + " is not a linear symbology";
         default: break;

@@ -15,8 +15,16 @@ constexpr int32_t kMaxModuleDots = 8;
 // PDF417 symbol that is placed.
 constexpr int32_t kPageWidthDots = 640;
 
-// HRI character cell widths in dots, by hriCharWidth 0, 1, 2.
+// HRI character cell widths in dots, by hriCharWidth 0, 1, 2; a larger
+// hriCharWidth is the width in dots itself, kMinHriCellDots to
+// kMaxHriCellDots.
 constexpr int32_t kHriCellDots[3] = {12, 9, 8};
+constexpr int32_t kMinHriCellDots = 6;
+constexpr int32_t kMaxHriCellDots = 32;
+
+// Module (narrow bar) width in dots of the linear codes but GS1 DataBar.
+constexpr int32_t kMinLinearModuleDots = 2;
+constexpr int32_t kMaxLinearModuleDots = 6;
 
 // --- GS1 DataBar ---------------------------------------------------------
 
@@ -31,6 +39,20 @@ constexpr int32_t kExpandedStackedRowHeight = 34;
 constexpr int32_t kExpandedSegmentsPerRow = 22;
 // Elements of the pattern between the two rows of Stacked Omnidirectional.
 constexpr int32_t kMiddlePatternElements = 43;
+
+// --- PDF417 -------------------------------------------------------------
+
+// Rows of a symbol, its data columns, and the highest error-correction
+// level. The row height (in module widths) takes 1 to kMaxModuleDots.
+constexpr int32_t kPdf417MinRows = 3;
+constexpr int32_t kPdf417MaxRows = 90;
+constexpr int32_t kPdf417MaxDataColumns = 30;
+constexpr int32_t kPdf417MaxLevel = 8;
+
+// --- QR Code -------------------------------------------------------------
+
+// Module size in printer dots: 1 to kQrMaxModuleDots.
+constexpr int32_t kQrMaxModuleDots = 16;
 
 // --- PDF417 text compaction ----------------------------------------------
 

@@ -34,11 +34,12 @@ Status runLinear(const LinearParams &params, ByteSpan data, LinearWorkspace &ws,
     const int32_t hriPosition = params.hriPosition;
     const int32_t measure = params.measure;
     const uint32_t w = static_cast<uint32_t>(params.moduleWidth);
-    if (w < 2 || w > 6) return Status::ModuleWidth;
+    if (w < kMinLinearModuleDots || w > kMaxLinearModuleDots) return Status::ModuleWidth;
     if (static_cast<uint32_t>(hriPosition) > 3) return Status::HriPosition;
     uint32_t charWidth = static_cast<uint32_t>(params.hriCharWidth);
     if (charWidth <= 2) charWidth = static_cast<uint32_t>(kHriCellDots[charWidth]);
-    else if (charWidth < 6 || charWidth > 32) return Status::HriCharWidth;
+    else if (charWidth < kMinHriCellDots || charWidth > kMaxHriCellDots)
+        return Status::HriCharWidth;
     if (static_cast<uint32_t>(measure) > 2) return Status::Measure;
     if (hriPosition == 0 && measure == 2) {
         width = 0;  // no text is printed, so it has no width

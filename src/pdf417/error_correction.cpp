@@ -17,7 +17,7 @@ struct GeneratorTable {
 
 constexpr GeneratorTable makeGenerators() {
     GeneratorTable table = {};
-    for (int level = 0; level <= kMaxLevel; ++level) {
+    for (int level = 0; level <= kPdf417MaxLevel; ++level) {
         const int k = 2 << level;
         uint32_t poly[513] = {};  // poly[j]: coefficient of x^j
         poly[0] = 1;
@@ -55,13 +55,13 @@ constexpr int kLeastRows = 8;
 
 struct StepTable {
     alignas(16) int16_t pairs[4 * (3 * kLeastRows + 1008)];  // levels back to back
-    uint16_t levelStart[kMaxLevel + 1];
+    uint16_t levelStart[kPdf417MaxLevel + 1];
 };
 
 constexpr StepTable makeStepTable() {
     StepTable table = {};
     int at = 0;
-    for (int level = 0; level <= kMaxLevel; ++level) {
+    for (int level = 0; level <= kPdf417MaxLevel; ++level) {
         const int k = 2 << level;
         const int rows = k < kLeastRows ? kLeastRows : k;
         table.levelStart[level] = static_cast<uint16_t>(at);
@@ -88,7 +88,7 @@ constexpr StepTable makeStepTable() {
 constexpr StepTable kStepTable = makeStepTable();
 
 static_assert(kStepTable.levelStart[3] == 3 * 4 * kLeastRows &&
-                  kStepTable.levelStart[kMaxLevel] + 4 * 512 == 4 * (3 * kLeastRows + 1008),
+                  kStepTable.levelStart[kPdf417MaxLevel] + 4 * 512 == 4 * (3 * kLeastRows + 1008),
               "levels back to back");
 
 // Groups of four entries the register step takes a turn.
@@ -156,7 +156,7 @@ void divideStep(uint32_t *e, int k, const int16_t *pairs, int groups, const uint
 constexpr uint16_t kLevelThresholds[9] = {0, 0, 4, 11, 21, 46, 101, 201, 401};
 
 uint16_t levelForFigure(uint16_t x) {
-    for (uint16_t level = kMaxLevel; level > 1; --level)
+    for (uint16_t level = kPdf417MaxLevel; level > 1; --level)
         if (x >= kLevelThresholds[level]) return level;
     return 1;
 }
@@ -189,7 +189,7 @@ uint16_t symbolLevel(const Pdf417Settings &settings, uint16_t dataCount) {
 
 void raiseLevel(const Pdf417Settings &settings, uint16_t &level, uint16_t &pads) {
     if (!settings.raiseLevelToFill) return;
-    while (level < kMaxLevel) {
+    while (level < kPdf417MaxLevel) {
         const uint16_t extra = ecCodewordCount(level);  // 2^(L+2) - 2^(L+1)
         if (pads < extra) break;
         pads = static_cast<uint16_t>(pads - extra);

@@ -7,12 +7,10 @@
 
 namespace barsize::pdf417 {
 
-constexpr int kMaxLevel = 8;
-
 // Error-correction codewords of a level: 2^(level + 1).
 inline uint16_t ecCodewordCount(uint16_t level) { return static_cast<uint16_t>(2u << level); }
 
-static_assert((2u << kMaxLevel) == kMaxEcCodewords, "the registers hold the largest level");
+static_assert((2u << kPdf417MaxLevel) == kMaxEcCodewords, "the registers hold the largest level");
 
 // The level that fixes the data capacity of a symbol of `total` codewords.
 uint16_t capacityLevel(const Pdf417Settings &settings, uint16_t total);

@@ -15,11 +15,11 @@ uint32_t ceilDiv(uint32_t a, uint32_t b) { return (a + b - 1) / b; }
 
 uint32_t rowsFor(uint32_t codewords, uint32_t columns) {
     const uint32_t rows = ceilDiv(codewords, columns);
-    return rows < kMinRows ? kMinRows : rows;
+    return rows < kPdf417MinRows ? kPdf417MinRows : rows;
 }
 
 bool fitsBySize(uint32_t rows, uint32_t columns) {
-    return rows <= kMaxRows && rows * columns <= kMaxSymbolCodewords;
+    return rows <= kPdf417MaxRows && rows * columns <= kMaxSymbolCodewords;
 }
 
 // Rows and columns in automatic mode; false when nothing fits.
@@ -33,7 +33,7 @@ bool automaticShape(const Pdf417Settings &settings, uint32_t needed, uint32_t &r
     // The widest column count that fits the page, so the symbol is as short
     // as it can be.
     columns = 0;
-    for (uint32_t e = 1; e <= kMaxDataColumns; ++e) {
+    for (uint32_t e = 1; e <= kPdf417MaxDataColumns; ++e) {
         const uint32_t d = rowsFor(needed, e);
         if (!fitsBySize(d, e)) continue;
         if (symbolWidthModules(settings.symbolType, static_cast<uint16_t>(e)) >

@@ -16,17 +16,17 @@ uint16_t moduleOrDefault(uint16_t value) {
 }  // namespace
 
 void settingsFromParams(const Pdf417Params &params, Pdf417Settings &settings) {
-    const uint16_t columns = params.columns > kMaxDataColumns ? kMaxDataColumns : params.columns;
+    const uint16_t columns = params.columns > kPdf417MaxDataColumns ? kPdf417MaxDataColumns : params.columns;
     uint16_t rows = params.rows;
-    if (rows < kMinRows) rows = 0;
-    if (rows > kMaxRows) rows = kMaxRows;
+    if (rows < kPdf417MinRows) rows = 0;
+    if (rows > kPdf417MaxRows) rows = kPdf417MaxRows;
     const uint16_t moduleDots = moduleOrDefault(params.moduleWidth);
 
     settings = Pdf417Settings{};
     settings.automatic = columns == 0 || rows == 0;
     if (settings.automatic) {
-        settings.rowLimit = kMaxRows;
-        settings.columnLimit = kMaxDataColumns;
+        settings.rowLimit = kPdf417MaxRows;
+        settings.columnLimit = kPdf417MaxDataColumns;
         settings.requestedRows = rows;
         settings.requestedColumns = columns;
         settings.widthLimitModules = static_cast<uint16_t>(pageWidthDots() / moduleDots);
@@ -43,7 +43,7 @@ void settingsFromParams(const Pdf417Params &params, Pdf417Settings &settings) {
         const uint16_t level = params.ecValue & 0x0F;
         settings.ecByLevel = true;
         settings.raiseLevelToFill = false;
-        settings.ecLevel = level > kMaxLevel ? kMaxLevel : level;
+        settings.ecLevel = level > kPdf417MaxLevel ? kPdf417MaxLevel : level;
         settings.ecRatioPercent = 10;
     } else {
         uint16_t tens = params.ecValue;

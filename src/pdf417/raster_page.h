@@ -11,9 +11,9 @@ namespace barsize::pdf417 {
 // columns (239 modules) at module width 8 and row height 8 is 239 bytes
 // times 5,760 lines.
 constexpr uint32_t kWidestPageModules = 17 * 10 + 69;  // 10 data columns, standard
-constexpr uint32_t kLargestRowHeight = 8;  // in module widths
-constexpr uint32_t kRasterPageBytes =
-    (kWidestPageModules * uint32_t{kMaxModuleDots} / 8) * (90 * uint32_t{kMaxModuleDots} * kLargestRowHeight);
+constexpr uint32_t kLargestRowHeight = kMaxModuleDots;  // in module widths
+constexpr uint32_t kRasterPageBytes = (kWidestPageModules * uint32_t{kMaxModuleDots} / 8) *
+                                      (uint32_t{kPdf417MaxRows} * kMaxModuleDots * kLargestRowHeight);
 static_assert(kRasterPageBytes == 1376640, "239 bytes times 5,760 lines");
 
 struct RasterPage {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "common/limits.h"
+
 namespace barsize::pdf417 {
 
 // Entries of the codeword list; compaction never fills more, whatever the
@@ -10,9 +12,6 @@ namespace barsize::pdf417 {
 constexpr int kMaxCodewords = 929;
 // The most codewords one symbol holds.
 constexpr int kMaxSymbolCodewords = 928;
-constexpr int kMaxRows = 90;
-constexpr int kMinRows = 3;
-constexpr int kMaxDataColumns = 30;
 // Largest matrix: 84 rows of 11 data columns and 2 row indicators.
 constexpr int kMaxMatrixEntries = 1092;
 

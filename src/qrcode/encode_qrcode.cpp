@@ -2,6 +2,7 @@
 // symbol's geometry and raster.
 #include <cstring>
 
+#include "common/limits.h"
 #include "qrcode/analyse_data.h"
 #include "qrcode/codeword_placement.h"
 #include "qrcode/data_stream.h"
@@ -22,7 +23,7 @@ QrModel normalisedModel(uint16_t model) { return (model == 1 || model == 49) ? M
 
 uint16_t normalisedModuleDots(uint16_t size) {
     if (size == 0) return 1;
-    return size > 16 ? 16 : size;
+    return size > kQrMaxModuleDots ? kQrMaxModuleDots : size;
 }
 
 uint8_t normalisedLevel(uint16_t level) {

@@ -19,7 +19,7 @@ Pdf417Params params(uint16_t columns, uint16_t rows, uint16_t moduleWidth, uint1
 }
 
 struct Shape {
-    int32_t status;
+    Status status;
     uint16_t rows;
     uint16_t columns;
 };
@@ -29,9 +29,9 @@ Shape shapeFor(const Pdf417Params &p, uint16_t dataCount) {
     Pdf417Settings settings;
     settingsFromParams(p, settings);
     list.count = dataCount;
-    const int32_t status = statusNumber(chooseLayout(settings, list, layout));
-    if (status != BARSIZE_OK) return {status, 0, 0};
-    return {BARSIZE_OK, layout.symbolRows, layout.dataColumns};
+    const Status status = chooseLayout(settings, list, layout);
+    if (status != Status::Ok) return {status, 0, 0};
+    return {Status::Ok, layout.symbolRows, layout.dataColumns};
 }
 
 TEST(Pdf417Layout, ChoosesRowsAndColumns) {
@@ -42,32 +42,32 @@ TEST(Pdf417Layout, ChoosesRowsAndColumns) {
         Shape expected;
     };
     const Case cases[] = {
-        {"widest that fits 213 modules", params(0, 0, 3, 1), 3, {BARSIZE_OK, 3, 8}},
-        {"truncated fits two more columns", params(0, 0, 3, 1, 1), 3, {BARSIZE_OK, 3, 10}},
-        {"module 1: 30 columns, never under 3 rows", params(0, 0, 1, 1), 3, {BARSIZE_OK, 3, 30}},
+        {"widest that fits 213 modules", params(0, 0, 3, 1), 3, {Status::Ok, 3, 8}},
+        {"truncated fits two more columns", params(0, 0, 3, 1, 1), 3, {Status::Ok, 3, 10}},
+        {"module 1: 30 columns, never under 3 rows", params(0, 0, 1, 1), 3, {Status::Ok, 3, 30}},
         {"module 8: even one column is too wide",
          params(0, 0, 8, 1),
          3,
-         {BARSIZE_E_PDF417_NO_LAYOUT, 0, 0}},
-        {"module 8 truncated: two columns", params(0, 0, 8, 1, 1), 3, {BARSIZE_OK, 4, 2}},
-        {"requested columns", params(2, 0, 3, 1), 3, {BARSIZE_OK, 4, 2}},
+         {Status::Pdf417NoLayout, 0, 0}},
+        {"module 8 truncated: two columns", params(0, 0, 8, 1, 1), 3, {Status::Ok, 4, 2}},
+        {"requested columns", params(2, 0, 3, 1), 3, {Status::Ok, 4, 2}},
         {"requested column needs 100 rows",
          params(1, 0, 3, 1),
          96,
-         {BARSIZE_E_PDF417_NO_LAYOUT, 0, 0}},
-        {"requested columns ignore the page", params(30, 0, 8, 1), 3, {BARSIZE_OK, 3, 30}},
-        {"requested rows", params(0, 10, 3, 1), 3, {BARSIZE_OK, 10, 8}},
-        {"requested rows too few", params(0, 3, 3, 1), 26, {BARSIZE_E_PDF417_NO_LAYOUT, 0, 0}},
-        {"requested rows up to 928 codewords", params(0, 66, 2, 1), 3, {BARSIZE_OK, 66, 14}},
-        {"requested rows beyond 928 codewords", params(0, 67, 2, 1), 3, {BARSIZE_OK, 3, 14}},
-        {"requested rows 90 beyond 928 codewords", params(0, 90, 2, 1), 3, {BARSIZE_OK, 3, 14}},
-        {"fixed", params(5, 20, 3, 2), 3, {BARSIZE_OK, 20, 5}},
-        {"fixed over 928 codewords", params(30, 90, 3, 2), 3, {BARSIZE_E_PDF417_NO_LAYOUT, 0, 0}},
+         {Status::Pdf417NoLayout, 0, 0}},
+        {"requested columns ignore the page", params(30, 0, 8, 1), 3, {Status::Ok, 3, 30}},
+        {"requested rows", params(0, 10, 3, 1), 3, {Status::Ok, 10, 8}},
+        {"requested rows too few", params(0, 3, 3, 1), 26, {Status::Pdf417NoLayout, 0, 0}},
+        {"requested rows up to 928 codewords", params(0, 66, 2, 1), 3, {Status::Ok, 66, 14}},
+        {"requested rows beyond 928 codewords", params(0, 67, 2, 1), 3, {Status::Ok, 3, 14}},
+        {"requested rows 90 beyond 928 codewords", params(0, 90, 2, 1), 3, {Status::Ok, 3, 14}},
+        {"fixed", params(5, 20, 3, 2), 3, {Status::Ok, 20, 5}},
+        {"fixed over 928 codewords", params(30, 90, 3, 2), 3, {Status::Pdf417NoLayout, 0, 0}},
         {"automatic over 928 codewords",
          params(0, 0, 1, 8),
          417,
-         {BARSIZE_E_PDF417_NO_LAYOUT, 0, 0}},
-        {"automatic at 928 codewords", params(0, 0, 1, 8), 416, {BARSIZE_OK, 32, 29}},
+         {Status::Pdf417NoLayout, 0, 0}},
+        {"automatic at 928 codewords", params(0, 0, 1, 8), 416, {Status::Ok, 32, 29}},
     };
     for (const Case &c : cases) {
         const Shape s = shapeFor(c.p, c.dataCount);
@@ -80,24 +80,24 @@ TEST(Pdf417Layout, ChoosesRowsAndColumns) {
 TEST(Pdf417Layout, CapacityBeforeCompaction) {
     struct Case {
         Pdf417Params p;
-        int32_t status;
+        Status status;
         uint16_t dataCapacity;
     };
     const Case cases[] = {
-        {params(1, 3, 3, 0), BARSIZE_E_PDF417_NO_ROOM, 0},  // 2 codewords would leave 1 for data
-        {params(2, 3, 3, 0), BARSIZE_OK, 4},
-        {params(30, 90, 3, 2), BARSIZE_OK, 2692},  // checked by the layout later
-        {params(0, 0, 3, 8), BARSIZE_OK, 416},
-        {Pdf417Params{0, 0, 3, 3, 1, 1, 0}, BARSIZE_OK, 864},   // 10 %: level 5
-        {Pdf417Params{0, 0, 3, 3, 1, 40, 0}, BARSIZE_OK, 416},  // 400 %: level 8
+        {params(1, 3, 3, 0), Status::Pdf417NoRoom, 0},  // 2 codewords would leave 1 for data
+        {params(2, 3, 3, 0), Status::Ok, 4},
+        {params(30, 90, 3, 2), Status::Ok, 2692},  // checked by the layout later
+        {params(0, 0, 3, 8), Status::Ok, 416},
+        {Pdf417Params{0, 0, 3, 3, 1, 1, 0}, Status::Ok, 864},   // 10 %: level 5
+        {Pdf417Params{0, 0, 3, 3, 1, 40, 0}, Status::Ok, 416},  // 400 %: level 8
     };
     for (const Case &c : cases) {
         Pdf417Settings settings;
         settingsFromParams(c.p, settings);
         list.count = 77;
-        EXPECT_EQ(statusNumber(fixCapacity(settings, list)), c.status);
+        EXPECT_EQ(fixCapacity(settings, list), c.status);
         EXPECT_EQ(list.count, 1);
-        if (c.status == BARSIZE_OK) {
+        if (c.status == Status::Ok) {
             EXPECT_EQ(list.dataCapacity, c.dataCapacity);
         }
     }
