@@ -1,5 +1,5 @@
 // The page: reads the controls, asks the library, shows the answer.
-/* global createBarsizeModule, BarsizeApi, BarsizeDefaults, StatusText, DataInput, SymbolPicture, ReceiptView, CallSnippets */
+/* global createBarsizeModule, BarsizeApi, BarsizeDefaults, BarsizeLimits, StatusText, DataInput, SymbolPicture, ReceiptView, CallSnippets */
 (function () {
   'use strict';
 
@@ -35,11 +35,14 @@
     const [kind, a, b] = choice.split(':');
     const symbology = Number(a);
     const subtype = Number(b || 0);
-    if (kind === 'lin' && symbology <= 8) return { choice, symbology, subtype: 0, family: 'linear', modules: [2, 6] };
-    if (kind === 'lin') return { choice, symbology, subtype: 0, family: 'databar', modules: [1, 8] };
-    if (symbology === 49) return { choice, symbology, subtype, family: 'qr', modules: [1, 16] };
-    if (symbology === 48) return { choice, symbology, subtype, family: 'pdf417', modules: [1, 8] };
-    return { choice, symbology, subtype, family: subtype === 76 ? 'stacked' : 'databar', modules: [1, 8] };
+    const L = BarsizeLimits;
+    if (kind === 'lin' && symbology <= 8) {
+      return { choice, symbology, subtype: 0, family: 'linear', modules: [L.MIN_LINEAR_MODULE_DOTS, L.MAX_LINEAR_MODULE_DOTS] };
+    }
+    if (kind === 'lin') return { choice, symbology, subtype: 0, family: 'databar', modules: [1, L.MAX_MODULE_DOTS] };
+    if (symbology === 49) return { choice, symbology, subtype, family: 'qr', modules: [1, L.QR_MAX_MODULE_DOTS] };
+    if (symbology === 48) return { choice, symbology, subtype, family: 'pdf417', modules: [1, L.MAX_MODULE_DOTS] };
+    return { choice, symbology, subtype, family: subtype === 76 ? 'stacked' : 'databar', modules: [1, L.MAX_MODULE_DOTS] };
   }
 
   let api = null;
@@ -54,6 +57,19 @@
     if (sym.family === 'qr') return BarsizeDefaults.QR_MODULE;
     if (sym.family === 'pdf417') return BarsizeDefaults.PDF417_MODULE;
     return BarsizeDefaults.DATABAR_MODULE;
+  }
+
+  // The fields' ranges and their labels: the library's limits (limits.js,
+  // generated from src/common/limits.h).
+  function setLimits() {
+    const L = BarsizeLimits;
+    const range = (id, low, high) => { $(id).min = low; $(id).max = high; };
+    range('hriDots', L.MIN_HRI_CELL_DOTS, L.MAX_HRI_CELL_DOTS);
+    $('hriDotsLabel').textContent = 'Character width (' + L.MIN_HRI_CELL_DOTS + '–' + L.MAX_HRI_CELL_DOTS + ' dots)';
+    range('pdfColumns', 0, L.PDF417_MAX_DATA_COLUMNS);
+    range('pdfRows', 0, L.PDF417_MAX_ROWS);
+    range('pdfRowHeight', 1, L.MAX_MODULE_DOTS);
+    range('dbRowWidth', 0, L.PAGE_WIDTH_DOTS);
   }
 
   // The controls' starting values, the same as every other surface's.
@@ -113,7 +129,9 @@
 
   function hriCharWidth() {
     const v = $('hriFont').value;
-    return v === 'custom' ? intField('hriDots', 6, 32, 'HRI character width') : Number(v);
+    return v === 'custom'
+      ? intField('hriDots', BarsizeLimits.MIN_HRI_CELL_DOTS, BarsizeLimits.MAX_HRI_CELL_DOTS, 'HRI character width')
+      : Number(v);
   }
 
   function params2D(sym, module) {
@@ -124,16 +142,19 @@
       const byRatio = $('pdfEcMode').value === '1';
       return {
         kind: 'pdf417',
-        columns: intField('pdfColumns', 0, 30, 'data columns'),
-        rows: intField('pdfRows', 0, 90, 'rows'),
+        columns: intField('pdfColumns', 0, BarsizeLimits.PDF417_MAX_DATA_COLUMNS, 'data columns'),
+        rows: intField('pdfRows', 0, BarsizeLimits.PDF417_MAX_ROWS, 'rows'),
         moduleWidth: module,
-        rowHeight: intField('pdfRowHeight', 1, 8, 'row height'),
+        rowHeight: intField('pdfRowHeight', 1, BarsizeLimits.MAX_MODULE_DOTS, 'row height'),
         ecMode: byRatio ? 1 : 0,
-        ecValue: byRatio ? intField('pdfEcValue', 10, 400, 'ratio') / 10 : intField('pdfEcValue', 0, 8, 'level'),
+        ecValue: byRatio
+          ? intField('pdfEcValue', 10, 400, 'ratio') / 10
+          : intField('pdfEcValue', 0, BarsizeLimits.PDF417_MAX_LEVEL, 'level'),
         options: $('pdfTruncated').checked ? 1 : 0,
       };
     }
-    return { kind: 'stacked', moduleWidth: module, rowWidthLimit: sym.subtype === 76 ? intField('dbRowWidth', 0, 640, 'widest row') : 0 };
+    const rowWidthLimit = sym.subtype === 76 ? intField('dbRowWidth', 0, BarsizeLimits.PAGE_WIDTH_DOTS, 'widest row') : 0;
+    return { kind: 'stacked', moduleWidth: module, rowWidthLimit };
   }
 
   // The largest symbol that fits, found by the tool's own search (`barsize
@@ -272,7 +293,8 @@
     $('module').max = sym.modules[1];
     toggle('customFont', $('hriFont').value === 'custom');
     toggle('customPaper', $('paper').value === 'custom');
-    $('pdfEcLabel').textContent = $('pdfEcMode').value === '1' ? 'Ratio (10–400 %, steps of 10)' : 'Level (0–8)';
+    const byRatio = $('pdfEcMode').value === '1';
+    $('pdfEcLabel').textContent = byRatio ? 'Ratio (10–400 %, steps of 10)' : 'Level (0–' + BarsizeLimits.PDF417_MAX_LEVEL + ')';
     try {
       show(sym);
     } catch (e) {
@@ -330,6 +352,7 @@
 
   createBarsizeModule().then((M) => {
     api = BarsizeApi.bind(M);
+    setLimits();
     setDefaults();
     wire();
     update();

@@ -1,9 +1,9 @@
 // The library's refusals in words, by family: a status is read together
 // with the call and symbology that returned it.
 (function (root, factory) {
-  if (typeof module === 'object' && module.exports) module.exports = factory();
-  else root.StatusText = factory();
-})(typeof self !== 'undefined' ? self : this, function () {
+  if (typeof module === 'object' && module.exports) module.exports = factory(require('./limits.js'));
+  else root.StatusText = factory(root.BarsizeLimits);
+})(typeof self !== 'undefined' ? self : this, function (LIMITS) {
   'use strict';
 
   const LINEAR_NAMES = ['UPC-A', 'UPC-E', 'EAN-13', 'EAN-8', 'Code 39', 'ITF', 'Codabar', 'Code 93', 'Code 128'];
@@ -34,9 +34,9 @@
     }
     const name = LINEAR_NAMES[symbology] || 'this symbology';
     switch (status) {
-      case -3: return 'module width must be 2 to 6 dots';
+      case -3: return 'module width must be ' + LIMITS.MIN_LINEAR_MODULE_DOTS + ' to ' + LIMITS.MAX_LINEAR_MODULE_DOTS + ' dots';
       case -4: return 'HRI position must be 0 to 3';
-      case -5: return 'HRI character width must be 0, 1, 2 or 6 to 32 dots';
+      case -5: return 'HRI character width must be 0, 1, 2 or ' + LIMITS.MIN_HRI_CELL_DOTS + ' to ' + LIMITS.MAX_HRI_CELL_DOTS + ' dots';
       case -6: return 'measure must be 0 to 2';
       case -10: return 'not a linear symbology';
       case -32: return 'this UPC-A number cannot be zero-suppressed into UPC-E (number system 0 only)';
