@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace barsize {
+namespace barsize::common {
 
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 #define BARSIZE_LITTLE_ENDIAN_GNU 1
@@ -73,4 +73,4 @@ inline void storeLittleEndian(uint8_t *bytes, uint64_t word) {
 
 #undef BARSIZE_LITTLE_ENDIAN_GNU
 
-}  // namespace barsize
+}  // namespace barsize::common

@@ -18,7 +18,7 @@ uint64_t eightDigitsValue(uint64_t bytes) {
 
 // Eight bytes, the first in the low byte.
 uint64_t loadEight(const char *p) {
-    return byteSwap64(loadBigEndian(reinterpret_cast<const uint8_t *>(p)));
+    return common::byteSwap64(common::loadBigEndian(reinterpret_cast<const uint8_t *>(p)));
 }
 
 constexpr uint64_t kPowersOf10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};

@@ -44,8 +44,8 @@ int32_t placeExpandedCharacter(int32_t value, bool rightSide, int32_t firstWeigh
         // The eight widths in the character's order, forward at 0-7 or
         // reversed at 13-20.
         const uint64_t widths = sets.quotient | sets.remainder << 8;
-        if (rightSide) storeLittleEndian(pair + 13, byteSwap64(widths));
-        else storeLittleEndian(pair, widths);
+        if (rightSide) common::storeLittleEndian(pair + 13, common::byteSwap64(widths));
+        else common::storeLittleEndian(pair, widths);
         return firstWeight * sum;
     }
     uint8_t widths[8];

@@ -176,7 +176,9 @@ namespace {
 constexpr uint64_t kByteOnes = 0x0101010101010101ull;
 
 // Eight widths from `bytes`, the first in the low byte.
-inline uint64_t loadWidths(const uint8_t *bytes) { return byteSwap64(loadBigEndian(bytes)); }
+inline uint64_t loadWidths(const uint8_t *bytes) {
+    return common::byteSwap64(common::loadBigEndian(bytes));
+}
 
 // The lowest set bit of a non-zero word.
 inline int32_t lowestBit(uint32_t word) {
@@ -331,7 +333,7 @@ void mirrorModules(ModuleString &s) {
     const int32_t words = wordsFor(s.modules);
     if (words == 0) return;
     uint64_t reversed[kModuleWords];
-    for (int32_t j = 0; j < words; ++j) reversed[j] = reverseBits64(s.words[words - 1 - j]);
+    for (int32_t j = 0; j < words; ++j) reversed[j] = common::reverseBits64(s.words[words - 1 - j]);
     // The modules now end the last word: move them to the front.
     const int32_t shift = 64 * words - s.modules;
     for (int32_t j = 0; j < words; ++j) {
@@ -350,7 +352,8 @@ inline void dotWords(uint64_t modules, uint64_t (&dots)[M]) {
     for (int32_t j = 0; j < M; ++j) dots[j] = 0;
     BARSIZE_UNROLLED
     for (int32_t i = 0; i < 8; ++i) {
-        const uint64_t d = loadBigEndian(kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF]);
+        const uint8_t *widened = kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF];
+        const uint64_t d = common::loadBigEndian(widened);
         const int32_t bit = 8 * M * i;
         dots[bit / 64] |= d >> (bit % 64);
         if (bit % 64 + 8 * M > 64) dots[bit / 64 + 1] |= d << (64 - bit % 64);
@@ -366,7 +369,7 @@ void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *o
     dotWords<M>(modules, dots);
     uint8_t line[M][8];
     BARSIZE_UNROLLED
-    for (int32_t j = 0; j < M; ++j) storeBigEndian(line[j], dots[j]);
+    for (int32_t j = 0; j < M; ++j) common::storeBigEndian(line[j], dots[j]);
     // Whole words from registers: each line's last word runs into the
     // next line, which overwrites it.
     const int32_t words = (bytes + 7) / 8;
@@ -412,7 +415,7 @@ void widenWord(uint64_t word, int32_t module, uint8_t *out) {
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
     if (module == 1) {
         for (int32_t j = 0; j < count; ++j, out += 8) {
-            storeBigEndian(out, words[j]);
+            common::storeBigEndian(out, words[j]);
         }
         return;
     }

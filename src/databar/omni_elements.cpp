@@ -28,7 +28,8 @@ void placeWidths(OmniElements &out, const CharacterPlacement &placement, uint64_
                  uint64_t remainder) {
     const uint64_t widths =
         placement.remainderFirst ? remainder | quotient << 8 : quotient | remainder << 8;
-    storeLittleEndian(out.widths + placement.at, placement.reversed ? byteSwap64(widths) : widths);
+    common::storeLittleEndian(out.widths + placement.at,
+                              placement.reversed ? common::byteSwap64(widths) : widths);
 }
 
 // The checksum reads the character elements in this order.

@@ -57,8 +57,8 @@ static_assert(keepsFive(), "every rule keeps five digits");
 }  // namespace
 
 bool suppressZeros(const uint8_t *upcA, uint8_t upcE[6]) {
-    const uint64_t first = loadBigEndian(upcA);
-    const uint64_t second = loadBigEndian(upcA + kSecondWordFrom);
+    const uint64_t first = common::loadBigEndian(upcA);
+    const uint64_t second = common::loadBigEndian(upcA + kSecondWordFrom);
     for (int r = 0; r < 10; ++r) {
         const WordRule &rule = kWordRules.rule[r];
         if ((first & rule.mask[0]) != rule.digits[0] || (second & rule.mask[1]) != rule.digits[1])

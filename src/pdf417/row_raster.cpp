@@ -40,7 +40,7 @@ inline void put(LineWriter &w, uint64_t dots, uint32_t n) {
         w.used = total;
         return;
     }
-    storeBigEndian(w.out, w.word);
+    common::storeBigEndian(w.out, w.word);
     w.out += 8;
     w.word = w.used == 0 ? 0 : dots << (64 - w.used);
     w.used = total - 64;

@@ -44,7 +44,7 @@ struct ColumnPair {
 
 // The next 57 or more codeword bits from bit `position` on, the first in bit 63.
 inline uint64_t bitsFrom(const uint8_t *codewords, int position) {
-    return loadBigEndian(codewords + (position >> 3)) << (position & 7);
+    return common::loadBigEndian(codewords + (position >> 3)) << (position & 7);
 }
 
 inline uint64_t swapBits(uint64_t x, uint64_t mask, int k) {
@@ -78,7 +78,8 @@ inline void placeRowsUp(uint64_t *pair, int row, int count, const uint8_t *codew
                         int &position) {
     while (count > 0) {
         const int rows = count < kRowsPerRead ? count : kRowsPerRead;
-        const uint64_t bits = reverseBits64(bitsFrom(codewords, position)) << (64 - 2 * rows);
+        const uint64_t bits =
+            common::reverseBits64(bitsFrom(codewords, position)) << (64 - 2 * rows);
         row -= rows;
         orPairRows(pair, row + 1, bits);
         position += 2 * rows;

@@ -35,7 +35,7 @@ inline void putBits(uint8_t *stream, BitWriter &w, uint32_t value, int width) {
     w.pendingBits -= 32;
     const uint32_t word = static_cast<uint32_t>(w.accumulator >> w.pendingBits);
     if (w.bytes + 4 <= kStreamBytes) {
-        storeBigEndian32(stream + w.bytes, word);
+        common::storeBigEndian32(stream + w.bytes, word);
         w.bytes += 4;
     } else {
         for (int k = 3; k >= 0; --k) putByte(stream, w, static_cast<uint8_t>(word >> (8 * k)));
@@ -88,7 +88,7 @@ inline uint64_t fourKanji(const uint8_t *t) {
 inline void putWideBits(uint8_t *stream, BitWriter &w, uint64_t bits, int count) {
     w.accumulator = (w.accumulator << count) | bits;
     w.pendingBits += count;
-    storeBigEndian(stream + w.bytes, w.accumulator << (64 - w.pendingBits));
+    common::storeBigEndian(stream + w.bytes, w.accumulator << (64 - w.pendingBits));
     w.bytes += w.pendingBits >> 3;
     w.pendingBits &= 7;
 }
@@ -154,8 +154,8 @@ void putSegmentData(uint8_t *stream, BitWriter &writer, const QrSegment &s) {
                 uint64_t carry = w.accumulator & keep;
                 uint8_t *out = stream + w.bytes;
                 for (; i + 8 <= n; i += 8, out += 8) {
-                    const uint64_t x = loadBigEndian(t + i);
-                    storeBigEndian(out, p == 0 ? x : (carry << (64 - p)) | (x >> p));
+                    const uint64_t x = common::loadBigEndian(t + i);
+                    common::storeBigEndian(out, p == 0 ? x : (carry << (64 - p)) | (x >> p));
                     carry = x & keep;
                 }
                 w.accumulator = carry;

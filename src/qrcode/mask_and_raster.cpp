@@ -85,9 +85,9 @@ void drawMaskedRaster(const QrMatrix &matrix, int level, QrRaster &raster) {
         uint8_t *out = raster[r + 1];
         // The row past the symbol's words is no part of it.
         std::memset(out, 0, kRasterRowBytes);
-        storeBigEndian(out, dark[0] ^ (area[0] & pattern));
-        if (words > 1) storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
-        if (words > 2) storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
+        common::storeBigEndian(out, dark[0] ^ (area[0] & pattern));
+        if (words > 1) common::storeBigEndian(out + 8, dark[1] ^ (area[1] & pattern));
+        if (words > 2) common::storeBigEndian(out + 16, dark[2] ^ (area[2] & pattern));
     }
     if (n > 0) std::memcpy(raster[0], raster[n], kRasterRowBytes);
 }

@@ -120,7 +120,8 @@ TEST(DataBarRowPrinter, PixelsAndBytes) {
 TEST(DataBarRowPrinter, WordLinesAreTheModulesDotByDot) {
     for (int32_t module = 1; module <= kMaxModuleDots; ++module) {
         for (int32_t width : {50, 58, 64}) {
-            const uint64_t modules = 0xB38F0F5A5C3E71C7ull & ~(~uint64_t{0} >> width);
+            const uint64_t kept = width == 64 ? ~uint64_t{0} : ~(~uint64_t{0} >> width);
+            const uint64_t modules = 0xB38F0F5A5C3E71C7ull & kept;
             const int32_t bytes = (width * module + 7) / 8;
             for (int64_t count : {0, 1, 2, 7, 8, 9, 16, 66}) {
                 std::vector<uint8_t> raster(static_cast<size_t>(count * bytes + 64), 0xEE);
