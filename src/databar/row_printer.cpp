@@ -64,10 +64,6 @@ uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_
     return first;
 }
 
-void repeatFirstLine(uint8_t *first, int64_t lines, int32_t bytes) {
-    if (lines > 1 && bytes > 0) copyLines(first, first, lines, bytes);
-}
-
 void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,
                       int64_t count) {
     if (request.raster == nullptr) return;

@@ -33,9 +33,6 @@ void appendLine(EngineState &engine, DataBarRequest &request, const uint8_t *lin
 uint8_t *reserveLines(EngineState &engine, const DataBarRequest &request, int64_t lines,
                       int32_t bytes, int32_t slack);
 
-// Fills lines 1 to `lines` - 1 from `first` with copies of line 0.
-void repeatFirstLine(uint8_t *first, int64_t lines, int32_t bytes);
-
 // In the drawing pass, appends `count` more copies of the `bytes`-byte line
 // the raster already holds at `offset`.
 void repeatRasterLine(EngineState &engine, DataBarRequest &request, uint32_t offset, int32_t bytes,

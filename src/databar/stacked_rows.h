@@ -16,7 +16,8 @@ void stackedRowWords(const OmniValues &values, uint64_t &upper, uint64_t &lower)
 
 // The separators directly below the upper row and above the lower row of a
 // Stacked Omnidirectional symbol, as separatorModules works them out from
-// the rows' elements.
+// the rows' elements, for values encodeOmniValues gives (their left outer
+// character below 2,301) and the rows stackedRowWords makes of them.
 void stackedOmniSeparators(const OmniValues &values, uint64_t upper, uint64_t lower,
                            uint64_t &belowUpper, uint64_t &aboveLower);
 
