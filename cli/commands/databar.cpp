@@ -11,7 +11,6 @@
 #include "render/symbol_drawing.h"
 #include "text/status_text.h"
 #include "text/symbology_names.h"
-#include "text/validation.h"
 
 namespace barsize::cli {
 
@@ -105,10 +104,8 @@ Outcome runDatabar(const Args &args) {
     out.json["symbology"] = type->title;
     out.json["type"] = type->name;
     addDataFields(out.json, data);
-    const bool expanded =
-        type->code == BARSIZE_DATABAR_EXPANDED || type->subtype == BARSIZE_SUB_EXPANDED_STACKED;
     if (!admitData(out, common.strict, type->code, type->subtype, data,
-                   expanded ? elementStringWarnings(data) : std::vector<std::string>{}))
+                   dataWarnings(type->code, type->subtype, data, false, false)))
         return out;
 
     // Linear types as getBarCodeWidth reports them, stacked ones through getBarCodeWidth2D.

@@ -8,10 +8,8 @@
 #include "fit.h"
 #include "io/input.h"
 #include "paper.h"
-#include "text/code128_text.h"
 #include "text/status_text.h"
 #include "text/symbology_names.h"
-#include "text/validation.h"
 
 namespace barsize::cli {
 
@@ -162,14 +160,7 @@ Outcome runFit(const Args &args) {
         fixed.pdfEcValue = ratio / 10;
     }
     fixed.pdfTruncated = truncated ? 1 : 0;
-    if ((text || gs1) && symbology != BARSIZE_CODE128) {
-        setFailure(out, kExitUsage, "--text and --gs1 are for Code 128");
-        return out;
-    }
-    if (text && gs1) {
-        setFailure(out, kExitUsage, "give --text or --gs1, not both");
-        return out;
-    }
+    if (!checkCode128Form(out, symbology, text, gs1)) return out;
     int printableDots = dots;
     if (!paper.empty()) {
         printableDots = fit::paperDots(paper.c_str(), common.dpi);
@@ -190,22 +181,13 @@ Outcome runFit(const Args &args) {
     out.json["code"] = symbology;
     if (request.subtype != 0) out.json["subtype"] = request.subtype;
     addDataFields(out.json, data);
-    std::string encoded = data;
-    if (text || gs1) {
-        const code128text::Encoded e = code128text::encodeText(data, gs1);
-        if (!e.error.empty()) {
-            setFailure(out, kExitRefused, e.error);
-            return out;
-        }
-        encoded = e.data;
-        addDataFields(out.json["code128"] = Json::object(), encoded);
-    }
-    std::vector<std::string> warnings = checkDigitWarnings(symbology, data);
-    if (symbology == BARSIZE_CODE128 && !text && !gs1) warnings = code128RawWarnings(data);
-    if (symbology == BARSIZE_DATABAR_EXPANDED || gs1 ||
-        request.subtype == BARSIZE_SUB_EXPANDED_STACKED)
-        warnings = elementStringWarnings(data);
-    if (!admitData(out, common.strict, symbology, request.subtype, encoded, warnings)) return out;
+    std::string encoded;
+    int values = 0;
+    if (!libraryData(out, data, text, gs1, encoded, values)) return out;
+    if (text || gs1) addDataFields(out.json["code128"] = Json::object(), encoded);
+    if (!admitData(out, common.strict, symbology, request.subtype, encoded,
+                   dataWarnings(symbology, request.subtype, data, text, gs1)))
+        return out;
 
     request.data = encoded.data();
     request.length = static_cast<int32_t>(encoded.size());

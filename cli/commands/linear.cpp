@@ -9,10 +9,8 @@
 #include "io/input.h"
 #include "render/hri_font.h"
 #include "render/symbol_drawing.h"
-#include "text/code128_text.h"
 #include "text/status_text.h"
 #include "text/symbology_names.h"
-#include "text/validation.h"
 
 namespace barsize::cli {
 
@@ -41,15 +39,6 @@ std::string footer() {
            "--gs1 and databar-expanded are checked: a finding is a warning, a refusal\n"
            "with --strict.\n\n" +
            kDataHelp;
-}
-
-// Plain text or a GS1 element string to raw Code 128 data; "" on success.
-std::string code128FromText(const std::string &text, bool gs1, std::string &raw, int &values) {
-    const code128text::Encoded encoded = code128text::encodeText(text, gs1);
-    if (!encoded.error.empty()) return encoded.error;
-    raw = encoded.data;
-    values = encoded.values;
-    return "";
 }
 
 Outcome runLinear(const Args &args, bool render) {
@@ -107,14 +96,7 @@ Outcome runLinear(const Args &args, bool render) {
                        " is not a linear symbology (see barsize qr, pdf417, databar)");
         return out;
     }
-    if ((text || gs1) && symbology != BARSIZE_CODE128) {
-        setFailure(out, kExitUsage, "--text and --gs1 are for Code 128");
-        return out;
-    }
-    if (text && gs1) {
-        setFailure(out, kExitUsage, "give --text or --gs1, not both");
-        return out;
-    }
+    if (!checkCode128Form(out, symbology, text, gs1)) return out;
     if (module < 0)
         module = dataBar ? BARSIZE_DEFAULT_DATABAR_MODULE : BARSIZE_DEFAULT_LINEAR_MODULE;
     if (dataBar && (module < 1 || module > kMaxModuleDots)) {
@@ -139,19 +121,12 @@ Outcome runLinear(const Args &args, bool render) {
     out.json["code"] = symbology;
     addDataFields(out.json, data);
 
-    std::string encoded = data;
+    std::string encoded;
     int values = 0;
-    if (text || gs1) {
-        const std::string problem = code128FromText(data, gs1, encoded, values);
-        if (!problem.empty()) {
-            setFailure(out, kExitRefused, problem);
-            return out;
-        }
-    }
-    std::vector<std::string> warnings = checkDigitWarnings(symbology, data);
-    if (symbology == BARSIZE_CODE128 && !text && !gs1) warnings = code128RawWarnings(data);
-    if (symbology == BARSIZE_DATABAR_EXPANDED || gs1) warnings = elementStringWarnings(data);
-    if (!admitData(out, common.strict, symbology, 0, encoded, warnings)) return out;
+    if (!libraryData(out, data, text, gs1, encoded, values)) return out;
+    if (!admitData(out, common.strict, symbology, 0, encoded,
+                   dataWarnings(symbology, 0, data, text, gs1)))
+        return out;
 
     const int32_t result =
         getBarCodeWidth(encoded.data(), static_cast<int32_t>(encoded.size()), symbology, module,

@@ -41,11 +41,11 @@ bool parseArguments(CLI::App &app, const std::string &command, const Args &args,
 
 // Whether --json is among the arguments before any "--" (for errors found
 // before or while parsing).
+bool jsonRequested(const Args &args);
+
 // A QR Code error-correction level as the tool takes it: L, M, Q or H (either
 // case) or 0 to 3, as 0 to 3; -1 for anything else.
 int qrLevelFromText(const std::string &text);
-
-bool jsonRequested(const Args &args);
 
 // Help for the common options and the exit codes, for --help and the README.
 extern const char *const kDataHelp;

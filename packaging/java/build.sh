@@ -12,13 +12,10 @@
 # VERSION file), SOURCE_DATE_EPOCH (default: the last commit's time),
 # BARSIZE_SOURCE_DIR.
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
 work=$(cd "$2" && pwd)/java
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 for input in "${BARSIZE_LINUX_SO:?the built libbarsize.so}" "${BARSIZE_DLL_I686:?the built i686 barsize.dll}" \

@@ -11,11 +11,8 @@
 #      that same library), refusals as BarsizeException with the header's name.
 #   packaging/java/test.sh DIST_DIR
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 dist=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
 install_missing default-jdk-headless libjna-java gcc binutils unzip
 

@@ -10,13 +10,10 @@
 # Environment: BARSIZE_VERSION (default: the VERSION file), SOURCE_DATE_EPOCH
 # (default: the last commit's time), BARSIZE_SOURCE_DIR, JOBS (default 2).
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
 work=$(cd "$2" && pwd)/npm
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 
 # Emscripten's tools need node-acorn, which a node from outside Debian finds

@@ -13,11 +13,8 @@
 #      TypeScript caller against the packed declarations.
 #   packaging/npm/test.sh DIST_DIR
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 dist=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
 install_missing gcc binutils unzip
 command -v npm >/dev/null 2>&1 || install_missing nodejs npm

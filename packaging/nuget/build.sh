@@ -9,12 +9,9 @@
 # built libraries), BARSIZE_VERSION (default: the VERSION file),
 # SOURCE_DATE_EPOCH (default: the last commit's time), BARSIZE_SOURCE_DIR.
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 mkdir -p "$1" "$2"
 dist=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 work=$(cd "$2" && pwd)/nuget
 

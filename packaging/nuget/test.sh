@@ -8,11 +8,8 @@
 # example is compiled and run too.
 #   packaging/nuget/test.sh DIST_DIR
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 dist=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
 install_missing mono-mcs mono-runtime mono-devel gcc binutils unzip
 

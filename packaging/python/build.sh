@@ -8,11 +8,8 @@
 # built libraries), BARSIZE_VERSION (default: the VERSION file),
 # SOURCE_DATE_EPOCH (default: the last commit's time), BARSIZE_SOURCE_DIR.
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 dist=$1
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 
 install_missing python3 binutils

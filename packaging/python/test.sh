@@ -12,11 +12,8 @@
 #      offline, with $BARSIZE_LIBRARY naming the library) and called the same way.
 #   packaging/python/test.sh DIST_DIR
 set -euo pipefail
-source "$(dirname "$0")/../install_missing.sh"
+source "$(dirname "$0")/../kind_paths.sh"
 dist=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=${BARSIZE_SOURCE_DIR:-$(cd "$here/../.." && pwd)}
-version=${BARSIZE_VERSION:-$(cat "$source_dir/VERSION")}
 
 install_missing python3 python3-venv python3-pip python3-setuptools python3-wheel gcc binutils
 
