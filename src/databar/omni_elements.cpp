@@ -168,9 +168,6 @@ OmniElements encodeOmniElements(const char *digits) {
 
 OmniElements placeOmniElements(const OmniValues &values) {
     OmniElements out = {};
-    for (int32_t k = 0; k < 4; ++k) out.characters[k] = values.characters[k];
-    out.finders[0] = values.finders[0];
-    out.finders[1] = values.finders[1];
     placeOmniCharacter(out, values.characters[0], kOuterPlaces, kLeftOuter);
     placeOmniCharacter(out, values.characters[1], kInnerPlaces, kLeftInner);
     placeOmniCharacter(out, values.characters[2], kInnerPlaces, kRightInner);

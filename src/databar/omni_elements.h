@@ -13,10 +13,6 @@ constexpr int32_t kOmniElementCount = 42;
 // left (34-41).
 struct OmniElements {
     uint8_t widths[kOmniElementCount];
-    // The values they come from: the characters' (left outer, left inner,
-    // right inner, right outer) and the finders' (left, right).
-    int32_t characters[4];
-    int32_t finders[2];
 };
 
 // What the digits come to before any element is placed: the characters'

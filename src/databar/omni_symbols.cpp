@@ -46,30 +46,6 @@ ElementRow makeRow(const uint8_t *widths, int32_t count, bool lightFirst, int64_
     return row;
 }
 
-// The stacked separator's 50 modules (bit 63 the first, set = dark) under
-// the two rows' 46 element modules.
-uint64_t stackedSeparatorModules(uint64_t upper, uint64_t lower) {
-    // Under column c: the complement where the rows agree; along a run of
-    // columns where they differ, alternating from the complement of the
-    // module before the run (dark before column 0). Each module XOR the
-    // column's parity is then that of the last column where the rows agree
-    // (zero before column 0): filled forward over the runs, doubling the
-    // reach each step.
-    const uint64_t ones = ~uint64_t{0};
-    const uint64_t columns = ones << 18;
-    const uint64_t oddColumns = 0x5555555555555555ull;
-    const uint64_t agree = ~(upper ^ lower) & columns;
-    uint64_t known = agree;
-    uint64_t value = (~upper ^ oddColumns) & agree;
-    for (int32_t reach = 1; reach < 64; reach *= 2) {
-        value |= (value >> reach) & ~known;
-        known |= known >> reach;
-    }
-    const uint64_t dark = (value ^ oddColumns) & columns;
-    // Two lead-in modules; light over the first and last four modules.
-    return (dark >> 2) & (ones >> 4) & ~((ones >> 46) & ~(ones >> 50));
-}
-
 // A line of a stacked symbol: its kStackedRowModules modules, the first in
 // the top bit, and its copies.
 struct WordLine {
@@ -132,8 +108,7 @@ Status buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     uint64_t upper = 0, lower = 0;
     stackedRowWords(encodeOmniValues(engine.workData), upper, lower);
     const WordLine lines[] = {{upper, upperLines},
-                              {stackedSeparatorModules(upper << 2, lower << 2),
-                               request.separatorHeight},
+                              {stackedSeparator(upper, lower), request.separatorHeight},
                               {lower, lowerLines}};
     drawWordLines(engine, request, lines, 3);
     return Status::Ok;

@@ -142,6 +142,26 @@ constexpr uint64_t kSeparatorColumns = columns(4, kStackedRowModules - 4);
 
 }  // namespace
 
+uint64_t stackedSeparator(uint64_t upper, uint64_t lower) {
+    // On the element modules (the guards shifted out), under column c: each
+    // module XOR the column's parity is that of the last column where the
+    // rows agree (zero before column 0, as if dark came before): filled
+    // forward over the runs, doubling the reach each step.
+    const uint64_t elements = kOnes << 18;
+    const uint64_t oddColumns = 0x5555555555555555ull;
+    const uint64_t up = upper << 2, low = lower << 2;
+    const uint64_t agree = ~(up ^ low) & elements;
+    uint64_t known = agree;
+    uint64_t value = (~up ^ oddColumns) & agree;
+    for (int32_t reach = 1; reach < 64; reach *= 2) {
+        value |= (value >> reach) & ~known;
+        known |= known >> reach;
+    }
+    const uint64_t dark = (value ^ oddColumns) & elements;
+    // The guards' two columns back in front; light over four at either end.
+    return (dark >> 2) & kSeparatorColumns;
+}
+
 // The separator is the row's complement, light over four modules at either
 // end, with one finder core's narrow pattern: the first three elements from
 // past the leading light area whose widths make 13. Any three elements of a

@@ -14,6 +14,12 @@ namespace barsize::databar {
 // for those rows.
 void stackedRowWords(const OmniValues &values, uint64_t &upper, uint64_t &lower);
 
+// The separator between the two rows of a Stacked symbol (rows as
+// stackedRowWords makes them): the complement where the rows agree, and
+// along a run of columns where they differ, alternating from the complement
+// of the module before the run; light over four modules at either end.
+uint64_t stackedSeparator(uint64_t upper, uint64_t lower);
+
 // The separators directly below the upper row and above the lower row of a
 // Stacked Omnidirectional symbol, as separatorModules works them out from
 // the rows' elements, for values encodeOmniValues gives (their left outer
