@@ -49,12 +49,12 @@ Status runDataBarEngine(EngineState &engine, DataBarRequest &request) {
         engine.workLength = 0;
         return Status::StackedLength;
     }
-    // The data, and zeros over whatever the last request left past it.
-    if (length > 0) std::memcpy(engine.workData, request.data, length);
-    if (engine.workLength > length && engine.workLength <= sizeof engine.workData)
-        std::memset(engine.workData + length, 0, engine.workLength - length);
-    else if (engine.workLength > sizeof engine.workData)
-        std::memset(engine.workData, 0, sizeof engine.workData);
+    // The data, and zeros over whatever the last request left past it: byte
+    // loops, as in storeData, since the builders read the data at once.
+    for (uint32_t i = 0; i < length; ++i) engine.workData[i] = request.data[i];
+    const uint32_t stale = engine.workLength <= sizeof engine.workData ? engine.workLength
+                                                                       : sizeof engine.workData;
+    for (uint32_t i = length; i < stale; ++i) engine.workData[i] = 0;
     engine.workLength = length;
 
     // Rows are widened from their modules, at most kMaxModuleDots dots each.

@@ -9,14 +9,17 @@ namespace barsize::databar {
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
     // Only the last data can be non-zero: clear it, keeping the store zero
     // past the data.
+    // Byte loops, not library calls, for these short copies: the engine
+    // copies the data again at once, and a library copy's wide, overlapping
+    // stores would stall those loads.
     const int32_t last = job.dataLength;
-    if (last > 0 && last < kJobStoreBytes) std::memset(job.dataStore, 0, static_cast<size_t>(last));
-    else if (last != 0) std::memset(job.dataStore, 0, sizeof job.dataStore);
+    const int32_t clear = last > 0 && last < kJobStoreBytes ? last : last != 0 ? kJobStoreBytes : 0;
+    for (int32_t i = 0; i < clear; ++i) job.dataStore[i] = 0;
     job.dataLength = 0;
     const int32_t capacity =
         job.dataCapacity < kJobStoreBytes - 1 ? job.dataCapacity : kJobStoreBytes - 1;
     if (n <= 0 || n > capacity) return false;
-    std::memcpy(job.dataStore, bytes, static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) job.dataStore[i] = bytes[i];
     job.dataLength = n;
     return true;
 }
