@@ -56,7 +56,9 @@ void writeBitsByBytes(ExpandedBitStream &stream, int32_t count, uint32_t value);
 
 // Appends the low `count` (at most 24) bits of value, most significant first.
 // Bits that would pass the buffer are counted but not stored. Inside the
-// buffer the bits go into one 32-bit window at once.
+// buffer the bits go into one 32-bit window at once. The stream is zero past
+// bitCount (it starts zeroed and only grows), so only the first byte of the
+// window is read: reading all four would wait for the last call's stores.
 inline void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) {
     const int32_t start = stream.bitCount;
     if (count < 1 || count > 24 || start < 0 || start + 32 > kExpandedStreamBits) {
@@ -66,8 +68,8 @@ inline void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) 
     uint8_t *p = stream.bytes + (start >> 3);
     const int32_t shift = 32 - (start & 7) - count;
     const uint32_t mask = ((1u << count) - 1) << shift;
-    uint32_t word = uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-    word = (word & ~mask) | ((value << shift) & mask);
+    const uint32_t before = ~(~0u >> (start & 7));  // the bits of p[0] already written
+    const uint32_t word = (uint32_t{p[0]} << 24 & before) | ((value << shift) & mask);
     p[0] = static_cast<uint8_t>(word >> 24);
     p[1] = static_cast<uint8_t>(word >> 16);
     p[2] = static_cast<uint8_t>(word >> 8);

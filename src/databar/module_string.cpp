@@ -360,6 +360,16 @@ inline void dotWords(uint64_t modules, uint64_t (&dots)[M]) {
     }
 }
 
+// A word of modules widened into 8 x M bytes: whole words, each stored once
+// and none overlapping another, so that the line can be read back at once.
+template <int32_t M>
+void storeDotWords(uint64_t modules, uint8_t *out) {
+    uint64_t dots[M];
+    dotWords<M>(modules, dots);
+    BARSIZE_UNROLLED
+    for (int32_t j = 0; j < M; ++j) common::storeBigEndian(out + 8 * j, dots[j]);
+}
+
 // The lines written one by one before the rest are copied from them.
 constexpr int64_t kLinesWritten = 8;
 
@@ -401,15 +411,17 @@ void printWordLines(uint64_t modules, int32_t module, int32_t bytes, int64_t cou
 }
 
 void widenWord(uint64_t word, int32_t module, uint8_t *out) {
-    const uint8_t(*widened)[8] = kWiden.bytes[module - 1];
-    std::memcpy(out, widened[word >> 56], 8);
-    std::memcpy(out + module, widened[word >> 48 & 0xFF], 8);
-    std::memcpy(out + 2 * module, widened[word >> 40 & 0xFF], 8);
-    std::memcpy(out + 3 * module, widened[word >> 32 & 0xFF], 8);
-    std::memcpy(out + 4 * module, widened[word >> 24 & 0xFF], 8);
-    std::memcpy(out + 5 * module, widened[word >> 16 & 0xFF], 8);
-    std::memcpy(out + 6 * module, widened[word >> 8 & 0xFF], 8);
-    std::memcpy(out + 7 * module, widened[word & 0xFF], 8);
+    switch (module) {
+        case 1: storeDotWords<1>(word, out); break;
+        case 2: storeDotWords<2>(word, out); break;
+        case 3: storeDotWords<3>(word, out); break;
+        case 4: storeDotWords<4>(word, out); break;
+        case 5: storeDotWords<5>(word, out); break;
+        case 6: storeDotWords<6>(word, out); break;
+        case 7: storeDotWords<7>(word, out); break;
+        case 8: storeDotWords<8>(word, out); break;
+        default: break;
+    }
 }
 
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
