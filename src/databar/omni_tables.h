@@ -30,8 +30,9 @@ inline constexpr CharacterGroup kInnerGroups[4] = {
 };
 
 // The nine finder patterns by value: their first three widths, space first
-// (the last two are always 1, 1).
-inline constexpr uint8_t kOmniFinders[9][3] = {
+// (the last two are always 1, 1). A copy in each file that reads it: the
+// 64-bit MinGW linker warns about a shared one when optimising at link time.
+constexpr uint8_t kOmniFinders[9][3] = {
     {3, 8, 2}, {3, 5, 5}, {3, 3, 7}, {3, 1, 9}, {2, 7, 4},
     {2, 5, 6}, {2, 3, 8}, {1, 5, 7}, {1, 3, 9},
 };
