@@ -55,6 +55,18 @@ constexpr ExpandedModules makeExpandedModules() {
 
 inline constexpr ExpandedModules kExpandedModules = makeExpandedModules();
 
+// How many of `lines` equal lines to store one by one before repeatLines
+// copies them into the rest: at most 34, and as few as take the fewest
+// copies. A few more lines stored cost less than a copy: a row of 66 lines
+// is 33 stored and one copy rather than 8 and four.
+inline int64_t linesStoredBeforeCopies(int64_t lines) {
+    constexpr int64_t kMostStored = 34;
+    if (lines <= kMostStored) return lines;
+    int32_t doublings = 0;
+    while ((kMostStored << doublings) < lines) ++doublings;
+    return (lines + (int64_t{1} << doublings) - 1) >> doublings;
+}
+
 // Copies the first `done` (at least one) of a block's equal lines at `first`
 // until there are `lines`, each copy doubling what is there: a few large
 // copies instead of one per line.

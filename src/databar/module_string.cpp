@@ -370,9 +370,6 @@ void storeDotWords(uint64_t modules, uint8_t *out) {
     for (int32_t j = 0; j < M; ++j) common::storeBigEndian(out + 8 * j, dots[j]);
 }
 
-// The lines written one by one before the rest are copied from them.
-constexpr int64_t kLinesWritten = 8;
-
 template <int32_t M>
 void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *out) {
     uint64_t dots[M];
@@ -383,7 +380,7 @@ void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *o
     // Whole words from registers: each line's last word runs into the
     // next line, which overwrites it.
     const int32_t words = (bytes + 7) / 8;
-    const int64_t written = count < kLinesWritten ? count : kLinesWritten;
+    const int64_t written = common::linesStoredBeforeCopies(count);
     uint8_t *at = out;
     for (int64_t l = 0; l < written; ++l, at += bytes) {
         BARSIZE_UNROLLED

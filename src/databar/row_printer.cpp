@@ -15,9 +15,9 @@ namespace {
 // already is): the first copied in, the rest doubled from the copies made.
 inline void copyLines(const uint8_t *line, uint8_t *first, int64_t lines, int32_t bytes) {
     if (bytes >= 8 && bytes <= 16) {
-        // Short lines: the first few (all of up to 16) each as two words, the
-        // second ending the line; the copies double from there.
-        const int64_t done = lines <= 16 ? lines : 8;
+        // Short lines: the first few each as two words, the second ending
+        // the line; the copies double from there.
+        const int64_t done = common::linesStoredBeforeCopies(lines);
         uint64_t head, tail;
         std::memcpy(&head, line, 8);
         std::memcpy(&tail, line + bytes - 8, 8);
