@@ -7,21 +7,20 @@
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
-    // Only the last data can be non-zero: clear it, keeping the store zero
-    // past the data.
-    // Byte loops, not library calls, for these short copies: the engine
-    // copies the data again at once, and a library copy's wide, overlapping
-    // stores would stall those loads.
-    const int32_t last = job.dataLength;
-    const int32_t clear = last > 0 && last < kJobStoreBytes ? last : last != 0 ? kJobStoreBytes : 0;
-    for (int32_t i = 0; i < clear; ++i) job.dataStore[i] = 0;
-    job.dataLength = 0;
+    // The data, then zeros over whatever the last data left past it, so the
+    // store stays zero past the data. Byte loops, not library calls, for
+    // these short copies: the engine copies the data again at once, and a
+    // library copy's wide, overlapping stores would stall those loads.
     const int32_t capacity =
         job.dataCapacity < kJobStoreBytes - 1 ? job.dataCapacity : kJobStoreBytes - 1;
-    if (n <= 0 || n > capacity) return false;
-    for (int32_t i = 0; i < n; ++i) job.dataStore[i] = bytes[i];
-    job.dataLength = n;
-    return true;
+    const bool fits = n > 0 && n <= capacity;
+    const int32_t kept = fits ? n : 0;
+    for (int32_t i = 0; i < kept; ++i) job.dataStore[i] = bytes[i];
+    const int32_t last = job.dataLength;
+    const int32_t stale = last >= 0 && last < kJobStoreBytes ? last : kJobStoreBytes;
+    for (int32_t i = kept; i < stale; ++i) job.dataStore[i] = 0;
+    job.dataLength = kept;
+    return fits;
 }
 
 namespace {
