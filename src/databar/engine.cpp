@@ -29,6 +29,14 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height) {
     request.rasterSize = static_cast<int32_t>(rasterSize > kMax ? kMax : rasterSize);
 }
 
+void replaceStoredData(char *store, uint32_t size, const char *data, uint32_t length,
+                       uint32_t previous) {
+    const uint32_t kept = length < size ? length : size;
+    for (uint32_t i = 0; i < kept; ++i) store[i] = data[i];
+    const uint32_t stale = previous < size ? previous : size;
+    for (uint32_t i = kept; i < stale; ++i) store[i] = 0;
+}
+
 bool beginDrawing(const DataBarRequest &request) {
     if (request.raster == nullptr) return false;
     return request.rasterCapacity <= 0 ||
@@ -49,12 +57,8 @@ Status runDataBarEngine(EngineState &engine, DataBarRequest &request) {
         engine.workLength = 0;
         return Status::StackedLength;
     }
-    // The data, and zeros over whatever the last request left past it: byte
-    // loops, as in storeData, since the builders read the data at once.
-    for (uint32_t i = 0; i < length; ++i) engine.workData[i] = request.data[i];
-    const uint32_t stale = engine.workLength <= sizeof engine.workData ? engine.workLength
-                                                                       : sizeof engine.workData;
-    for (uint32_t i = length; i < stale; ++i) engine.workData[i] = 0;
+    replaceStoredData(engine.workData, sizeof engine.workData, request.data, length,
+                      engine.workLength);
     engine.workLength = length;
 
     // Rows are widened from their modules, at most kMaxModuleDots dots each.

@@ -73,6 +73,14 @@ struct EngineState {
     uint8_t separatorLine[kLineBufferBytes];  // the separator of the row in lineBuffer
 };
 
+// Writes `length` bytes of data to the start of `store` (`size` bytes), then
+// zeros over what the previous data, `previous` bytes long (more means the
+// whole store), left past it: a store kept zero past its data stays so.
+// Byte loops, not library calls: these copies are short and read back at
+// once, and a library copy's wide, overlapping stores would stall the reads.
+void replaceStoredData(char *store, uint32_t size, const char *data, uint32_t length,
+                       uint32_t previous);
+
 // Runs one request: Ok, or a Stacked status.
 Status runDataBarEngine(EngineState &engine, DataBarRequest &request);
 

@@ -6,6 +6,7 @@
 #include "common/word_bytes.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace barsize::databar {
 
@@ -348,15 +349,19 @@ namespace {
 // in the top bit of dots[0] (64 modules make 64 x M dots).
 template <int32_t M>
 inline void dotWords(uint64_t modules, uint64_t (&dots)[M]) {
-    BARSIZE_UNROLLED
-    for (int32_t j = 0; j < M; ++j) dots[j] = 0;
-    BARSIZE_UNROLLED
-    for (int32_t i = 0; i < 8; ++i) {
-        const uint8_t *widened = kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF];
-        const uint64_t d = common::loadBigEndian(widened);
-        const int32_t bit = 8 * M * i;
-        dots[bit / 64] |= d >> (bit % 64);
-        if (bit % 64 + 8 * M > 64) dots[bit / 64 + 1] |= d << (64 - bit % 64);
+    if constexpr (M == 1) {
+        dots[0] = modules;
+    } else {
+        BARSIZE_UNROLLED
+        for (int32_t j = 0; j < M; ++j) dots[j] = 0;
+        BARSIZE_UNROLLED
+        for (int32_t i = 0; i < 8; ++i) {
+            const uint8_t *widened = kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF];
+            const uint64_t d = common::loadBigEndian(widened);
+            const int32_t bit = 8 * M * i;
+            dots[bit / 64] |= d >> (bit % 64);
+            if (bit % 64 + 8 * M > 64) dots[bit / 64 + 1] |= d << (64 - bit % 64);
+        }
     }
 }
 
@@ -370,13 +375,28 @@ void storeDotWords(uint64_t modules, uint8_t *out) {
     for (int32_t j = 0; j < M; ++j) common::storeBigEndian(out + 8 * j, dots[j]);
 }
 
+// Calls f with the module width (1 to kMaxModuleDots) as a compile-time
+// constant, f(std::integral_constant<int32_t, M>{}); nothing for others.
+template <typename F>
+void withModuleWidth(int32_t module, F &&f) {
+    static_assert(kMaxModuleDots == 8, "one case per module width");
+    switch (module) {
+        case 1: f(std::integral_constant<int32_t, 1>{}); break;
+        case 2: f(std::integral_constant<int32_t, 2>{}); break;
+        case 3: f(std::integral_constant<int32_t, 3>{}); break;
+        case 4: f(std::integral_constant<int32_t, 4>{}); break;
+        case 5: f(std::integral_constant<int32_t, 5>{}); break;
+        case 6: f(std::integral_constant<int32_t, 6>{}); break;
+        case 7: f(std::integral_constant<int32_t, 7>{}); break;
+        case 8: f(std::integral_constant<int32_t, 8>{}); break;
+        default: break;
+    }
+}
+
 template <int32_t M>
 void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *out) {
-    uint64_t dots[M];
-    dotWords<M>(modules, dots);
     uint8_t line[M][8];
-    BARSIZE_UNROLLED
-    for (int32_t j = 0; j < M; ++j) common::storeBigEndian(line[j], dots[j]);
+    storeDotWords<M>(modules, line[0]);
     // Whole words from registers: each line's last word runs into the
     // next line, which overwrites it.
     const int32_t words = (bytes + 7) / 8;
@@ -394,41 +414,20 @@ void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *o
 
 void printWordLines(uint64_t modules, int32_t module, int32_t bytes, int64_t count, uint8_t *out) {
     if (count <= 0 || bytes <= 0 || bytes > 8 * module) return;
-    switch (module) {
-        case 1: printWordLinesAt<1>(modules, bytes, count, out); break;
-        case 2: printWordLinesAt<2>(modules, bytes, count, out); break;
-        case 3: printWordLinesAt<3>(modules, bytes, count, out); break;
-        case 4: printWordLinesAt<4>(modules, bytes, count, out); break;
-        case 5: printWordLinesAt<5>(modules, bytes, count, out); break;
-        case 6: printWordLinesAt<6>(modules, bytes, count, out); break;
-        case 7: printWordLinesAt<7>(modules, bytes, count, out); break;
-        case 8: printWordLinesAt<8>(modules, bytes, count, out); break;
-        default: break;
-    }
+    withModuleWidth(module, [&](auto m) {
+        printWordLinesAt<decltype(m)::value>(modules, bytes, count, out);
+    });
 }
 
 void widenWord(uint64_t word, int32_t module, uint8_t *out) {
-    switch (module) {
-        case 1: storeDotWords<1>(word, out); break;
-        case 2: storeDotWords<2>(word, out); break;
-        case 3: storeDotWords<3>(word, out); break;
-        case 4: storeDotWords<4>(word, out); break;
-        case 5: storeDotWords<5>(word, out); break;
-        case 6: storeDotWords<6>(word, out); break;
-        case 7: storeDotWords<7>(word, out); break;
-        case 8: storeDotWords<8>(word, out); break;
-        default: break;
-    }
+    withModuleWidth(module, [&](auto m) { storeDotWords<decltype(m)::value>(word, out); });
 }
 
 void widenWords(const uint64_t *words, int32_t count, int32_t module, uint8_t *out) {
-    if (module == 1) {
-        for (int32_t j = 0; j < count; ++j, out += 8) {
-            common::storeBigEndian(out, words[j]);
-        }
-        return;
-    }
-    for (int32_t j = 0; j < count; ++j, out += 8 * module) widenWord(words[j], module, out);
+    withModuleWidth(module, [&](auto m) {
+        constexpr int32_t M = decltype(m)::value;
+        for (int32_t j = 0; j < count; ++j) storeDotWords<M>(words[j], out + 8 * M * j);
+    });
 }
 
 int32_t widenModules(const ModuleString &s, int32_t leftPad, int32_t rightPad, int32_t module,

@@ -7,18 +7,13 @@
 namespace barsize::databar {
 
 bool storeData(DataBarJob &job, const char *bytes, int32_t n) {
-    // The data, then zeros over whatever the last data left past it, so the
-    // store stays zero past the data. Byte loops, not library calls, for
-    // these short copies: the engine copies the data again at once, and a
-    // library copy's wide, overlapping stores would stall those loads.
     const int32_t capacity =
         job.dataCapacity < kJobStoreBytes - 1 ? job.dataCapacity : kJobStoreBytes - 1;
     const bool fits = n > 0 && n <= capacity;
     const int32_t kept = fits ? n : 0;
-    for (int32_t i = 0; i < kept; ++i) job.dataStore[i] = bytes[i];
-    const int32_t last = job.dataLength;
-    const int32_t stale = last >= 0 && last < kJobStoreBytes ? last : kJobStoreBytes;
-    for (int32_t i = kept; i < stale; ++i) job.dataStore[i] = 0;
+    // A negative length left behind reads as more than the store: all cleared.
+    replaceStoredData(job.dataStore, kJobStoreBytes, bytes, static_cast<uint32_t>(kept),
+                      static_cast<uint32_t>(job.dataLength));
     job.dataLength = kept;
     return fits;
 }
