@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/limits.h"
 #include "common/word_bytes.h"
 
 namespace barsize::common {
@@ -33,16 +34,19 @@ inline void orDotWord(uint8_t *row, uint32_t x, uint64_t dots) {
 }
 
 // Eight modules (a byte, first module in bit 7) drawn at w dots per module,
-// the first dot in bit 63; for w = 1 to 7, so a byte fits in 56 dots.
-constexpr int kMaxTableModuleWidth = 7;
-
+// the first dot in bit 63; for w = 1 to kMaxModuleDots (eight modules of 8
+// dots fill the word).
 struct ExpandedModules {
-    uint64_t dots[kMaxTableModuleWidth + 1][256];
+    uint64_t dots[kMaxModuleDots + 1][256];
 };
+
+// The widest module whose eight modules still fit in a word moved right by
+// up to 7 dots (orDotWord): 56 dots.
+constexpr int kMaxShiftedModuleWidth = 7;
 
 constexpr ExpandedModules makeExpandedModules() {
     ExpandedModules t{};
-    for (int w = 1; w <= kMaxTableModuleWidth; ++w)
+    for (int w = 1; w <= kMaxModuleDots; ++w)
         for (int byte = 0; byte < 256; ++byte) {
             uint64_t v = 0;
             for (int m = 0; m < 8; ++m)

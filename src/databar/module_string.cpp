@@ -18,29 +18,6 @@ constexpr uint64_t kTopBit = uint64_t{1} << 63;
 constexpr uint64_t kEvenColumns = 0xAAAAAAAAAAAAAAAAull;
 constexpr uint64_t kOddColumns = 0x5555555555555555ull;
 
-// For each module width, each byte of modules widened to its pixels: the
-// first `module` bytes of an entry, in line order.
-struct WidenTable {
-    uint8_t bytes[kMaxModuleDots][256][8];
-};
-
-constexpr WidenTable makeWidenTable() {
-    WidenTable t{};
-    for (int32_t m = 1; m <= kMaxModuleDots; ++m) {
-        for (int32_t v = 0; v < 256; ++v) {
-            for (int32_t i = 0; i < 8; ++i) {
-                if ((v >> (7 - i) & 1) == 0) continue;
-                for (int32_t p = i * m; p < (i + 1) * m; ++p)
-                    t.bytes[m - 1][v][p >> 3] =
-                        static_cast<uint8_t>(t.bytes[m - 1][v][p >> 3] | 0x80 >> (p & 7));
-            }
-        }
-    }
-    return t;
-}
-
-constexpr WidenTable kWiden = makeWidenTable();
-
 int32_t wordsFor(int32_t modules) { return (modules + 63) >> 6; }
 
 // Clears the bits past `modules` in the last word holding any.
@@ -356,8 +333,7 @@ inline void dotWords(uint64_t modules, uint64_t (&dots)[M]) {
         for (int32_t j = 0; j < M; ++j) dots[j] = 0;
         BARSIZE_UNROLLED
         for (int32_t i = 0; i < 8; ++i) {
-            const uint8_t *widened = kWiden.bytes[M - 1][modules >> (56 - 8 * i) & 0xFF];
-            const uint64_t d = common::loadBigEndian(widened);
+            const uint64_t d = common::kExpandedModules.dots[M][modules >> (56 - 8 * i) & 0xFF];
             const int32_t bit = 8 * M * i;
             dots[bit / 64] |= d >> (bit % 64);
             if (bit % 64 + 8 * M > 64) dots[bit / 64 + 1] |= d << (64 - bit % 64);

@@ -36,6 +36,11 @@ Status checkData(const EngineState &engine) {
                                                                            : Status::Ok;
 }
 
+// The bytes of a stacked row's line.
+int32_t stackedLineBytes(const DataBarRequest &request) {
+    return (kStackedRowModules * request.moduleDots + 7) / 8;
+}
+
 ElementRow makeRow(const uint8_t *widths, int32_t count, bool lightFirst, int64_t lines) {
     ElementRow row = {};
     row.elementCount = count;
@@ -44,35 +49,6 @@ ElementRow makeRow(const uint8_t *widths, int32_t count, bool lightFirst, int64_
     row.lightFirst = lightFirst ? 1 : 0;
     row.widths = widths;
     return row;
-}
-
-// A line of a stacked symbol: its kStackedRowModules modules, the first in
-// the top bit, and its copies.
-struct WordLine {
-    uint64_t modules;
-    int64_t count;
-};
-
-// Draws the lines in order, each widened once and copied: straight into the
-// raster when it holds them all, else through lineBuffer as far as it goes.
-void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines, int32_t n) {
-    const int32_t module = request.moduleDots;
-    const int32_t bytes = (kStackedRowModules * module + 7) / 8;
-    int64_t total = 0;
-    for (int32_t i = 0; i < n; ++i) total += lines[i].count > 0 ? lines[i].count : 0;
-    // Widening writes a whole word of modules: 8 x module bytes.
-    uint8_t *out = reserveLines(engine, request, total, bytes, 8 * module);
-    for (int32_t i = 0; i < n; ++i) {
-        const int64_t count = lines[i].count;
-        if (count <= 0) continue;
-        if (out == nullptr) {
-            widenWord(lines[i].modules, module, engine.lineBuffer);
-            appendLine(engine, request, engine.lineBuffer, bytes, count);
-            continue;
-        }
-        printWordLines(lines[i].modules, module, bytes, count, out);
-        out += count * bytes;
-    }
 }
 
 }  // namespace
@@ -110,7 +86,7 @@ Status buildStackedSymbol(EngineState &engine, DataBarRequest &request) {
     const WordLine lines[] = {{upper, upperLines},
                               {stackedSeparator(upper, lower), request.separatorHeight},
                               {lower, lowerLines}};
-    drawWordLines(engine, request, lines, 3);
+    drawWordLines(engine, request, lines, 3, stackedLineBytes(request));
     return Status::Ok;
 }
 
@@ -132,7 +108,7 @@ Status buildStackedOmniSymbol(EngineState &engine, DataBarRequest &request) {
                               {kMiddleModules, separators},
                               {aboveLower, separators},
                               {lower, rowLines}};
-    drawWordLines(engine, request, lines, 5);
+    drawWordLines(engine, request, lines, 5, stackedLineBytes(request));
     return Status::Ok;
 }
 

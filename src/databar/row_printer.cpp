@@ -84,6 +84,26 @@ int32_t buildAlternatingLine(EngineState &engine, const DataBarRequest &request,
     return widenModulesPadded(modules, lightAfter, request.moduleDots, engine.lineBuffer);
 }
 
+void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines, int32_t n,
+                   int32_t bytes) {
+    const int32_t module = request.moduleDots;
+    int64_t total = 0;
+    for (int32_t i = 0; i < n; ++i) total += lines[i].count > 0 ? lines[i].count : 0;
+    // Widening writes a whole word of modules: 8 x module bytes.
+    uint8_t *out = reserveLines(engine, request, total, bytes, 8 * module);
+    for (int32_t i = 0; i < n; ++i) {
+        const int64_t count = lines[i].count;
+        if (count <= 0) continue;
+        if (out == nullptr) {
+            widenWord(lines[i].modules, module, engine.lineBuffer);
+            appendLine(engine, request, engine.lineBuffer, bytes, count);
+            continue;
+        }
+        printWordLines(lines[i].modules, module, bytes, count, out);
+        out += count * bytes;
+    }
+}
+
 Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below) {
     const int32_t module = request.moduleDots;
@@ -94,6 +114,20 @@ Status drawElementRow(EngineState &engine, DataBarRequest &request, const Elemen
     if (row.reversed) {
         mirrorModules(modules);
         if (separated) mirrorModules(separator);
+    }
+    // A row of one word with its pads is printed from its words.
+    const int64_t padded = int64_t{row.leftPad} + modules.modules + row.rightPad;
+    if (row.leftPad >= 0 && row.rightPad >= 0 && padded <= 64 && module >= 1 &&
+        module <= kMaxModuleDots) {
+        const int32_t bytes = static_cast<int32_t>(padded * module + 7) / 8;
+        const int64_t separators = request.separatorHeight;
+        WordLine lines[3];
+        int32_t n = 0;
+        if (above) lines[n++] = {separator.words[0] >> row.leftPad, separators};
+        lines[n++] = {modules.words[0] >> row.leftPad, row.lineCount};
+        if (below) lines[n++] = {separator.words[0] >> row.leftPad, separators};
+        drawWordLines(engine, request, lines, n, bytes);
+        return Status::Ok;
     }
     const int32_t bytes = widenRow(modules, row, module, engine.lineBuffer);
     if (bytes == 0) return Status::StackedLine;

@@ -16,6 +16,19 @@ namespace barsize::databar {
 Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below);
 
+// A line of at most 64 modules, the first in the top bit, and its copies.
+struct WordLine {
+    uint64_t modules;
+    int64_t count;
+};
+
+// In the drawing pass, draws the n lines in order, each `bytes` bytes (at
+// most 8 x request.moduleDots), widened once and copied: straight into the
+// raster when it holds them all, else through engine.lineBuffer as far as
+// it goes.
+void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine *lines, int32_t n,
+                   int32_t bytes);
+
 // Builds in engine.lineBuffer the line of `lightBefore` light modules,
 // `alternating` single modules from dark and `lightAfter` light ones; its
 // bytes, or 0 when it does not fit a line.

@@ -9,7 +9,7 @@ namespace barsize::linear {
 namespace {
 
 using common::kExpandedModules;
-using common::kMaxTableModuleWidth;
+using common::kMaxShiftedModuleWidth;
 
 // ORs dots (first dot in bit 63, at most 56 of them) into the row from dot x;
 // the caller keeps x + 64 inside the row.
@@ -94,7 +94,7 @@ int32_t paintModules(BarRow &barRow, uint16_t pattern, int n) {
     const int32_t dots = n * w;
     // Eight modules at a time, each as w dots from the table, written a
     // word at a time; the far end of the row goes dot by dot.
-    if (w >= 1 && w <= kMaxTableModuleWidth && start >= 0 && start + dots + 64 <= kBarRowMaxDots) {
+    if (w >= 1 && w <= kMaxShiftedModuleWidth && start >= 0 && start + dots + 64 <= kBarRowMaxDots) {
         int32_t x = start;
         for (int half = 0; half < 2 && half * 8 < n; ++half) {
             const int modules = n - half * 8 < 8 ? n - half * 8 : 8;

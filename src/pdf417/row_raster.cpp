@@ -52,31 +52,10 @@ void finish(LineWriter &w) {
         w.out[i] = static_cast<uint8_t>(w.word >> (56 - 8 * i));
 }
 
-// Eight modules at eight dots each: a byte per module.
-struct ByteModules {
-    uint32_t dots[16];  // four modules, first in bit 31
-};
-
-constexpr ByteModules makeByteModules() {
-    ByteModules t = {};
-    for (int nibble = 0; nibble < 16; ++nibble)
-        for (int m = 0; m < 4; ++m)
-            if ((nibble >> (3 - m)) & 1) t.dots[nibble] |= 0xFFu << (24 - 8 * m);
-    return t;
-}
-
-constexpr ByteModules kByteModules = makeByteModules();
-
 // Eight modules (first in bit 7) at W dots each, the first dot in bit 63.
 template <uint32_t W>
 uint64_t eightModules(uint32_t byte) {
-    if constexpr (W <= common::kMaxTableModuleWidth) {
-        return common::kExpandedModules.dots[W][byte];
-    } else {
-        static_assert(W == 8, "widths above the table are whole bytes");
-        return static_cast<uint64_t>(kByteModules.dots[byte >> 4]) << 32 |
-               kByteModules.dots[byte & 15];
-    }
+    return common::kExpandedModules.dots[W][byte];
 }
 
 // Seventeen modules (first in bit 16) at W dots each: one word up to three
