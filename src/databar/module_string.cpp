@@ -373,12 +373,15 @@ template <int32_t M>
 void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *out) {
     uint8_t line[M][8];
     storeDotWords<M>(modules, line[0]);
-    // All M words from registers: each line's last words run into the
-    // next line, which overwrites them.
+    // Whole words from registers: each line's last word runs into the
+    // next line, which overwrites it.
+    const int32_t words = (bytes + 7) / 8;
     const int64_t written = common::linesStoredBeforeCopies(count);
-    for (uint8_t *at = out, *end = out + written * bytes; at < end; at += bytes) {
+    uint8_t *at = out;
+    for (int64_t l = 0; l < written; ++l, at += bytes) {
         BARSIZE_UNROLLED
-        for (int32_t j = 0; j < M; ++j) std::memcpy(at + 8 * j, line[j], 8);
+        for (int32_t j = 0; j < M; ++j)
+            if (j < words) std::memcpy(at + 8 * j, line[j], 8);
     }
     if (written < count) common::repeatLines(out, written, count, bytes);
 }

@@ -62,7 +62,8 @@ void widenWord(uint64_t word, int32_t module, uint8_t *out);
 
 // Writes `count` lines of `bytes` bytes (at most 8 x module) from `out`,
 // each the word of modules widened at `module` dots a module (1 to
-// kMaxModuleDots), and up to 8 x module - bytes past the last line.
+// kMaxModuleDots), and up to 7 bytes past the last line, clear where the
+// modules are.
 void printWordLines(uint64_t modules, int32_t module, int32_t bytes, int64_t count, uint8_t *out);
 
 // widenModules without a left pad, for a right pad inside the string's

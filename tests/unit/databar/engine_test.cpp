@@ -116,7 +116,7 @@ TEST(DataBarRowPrinter, PixelsAndBytes) {
 // A word of modules printed line after line: every line the modules dot by
 // dot, for every module width and line count around the lines written one
 // by one before the rest are copied; past the lines at most the rest of
-// the last line's widened word (8 x module bytes from its start), clear.
+// the last line's last word, clear.
 TEST(DataBarRowPrinter, WordLinesAreTheModulesDotByDot) {
     for (int32_t module = 1; module <= kMaxModuleDots; ++module) {
         for (int32_t width : {50, 58, 64}) {
@@ -134,9 +134,9 @@ TEST(DataBarRowPrinter, WordLinesAreTheModulesDotByDot) {
                         ASSERT_EQ(byte >> (7 - x % 8) & 1, bit)
                             << "module " << module << ", line " << line << ", dot " << x;
                     }
-                // The last line's widened word runs past it, clear.
+                // The last line's last word runs past it, clear.
                 const size_t end = static_cast<size_t>(count * bytes);
-                const size_t spill = count > 0 ? static_cast<size_t>(8 * module - bytes) : 0;
+                const size_t spill = count > 0 ? static_cast<size_t>(7 - (bytes + 7) % 8) : 0;
                 for (size_t k = end; k < raster.size(); ++k)
                     ASSERT_TRUE(raster[k] == 0xEE || (k < end + spill && raster[k] == 0))
                         << module << " " << k;
