@@ -32,9 +32,15 @@ void setSymbolSize(DataBarRequest &request, int64_t width, int64_t height) {
 void replaceStoredData(char *store, uint32_t size, const char *data, uint32_t length,
                        uint32_t previous) {
     const uint32_t kept = length < size ? length : size;
-    for (uint32_t i = 0; i < kept; ++i) store[i] = data[i];
+    uint32_t i = 0;
+    for (; i + 8 <= kept; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        std::memcpy(store + i, &word, 8);
+    }
+    for (; i < kept; ++i) store[i] = data[i];
     const uint32_t stale = previous < size ? previous : size;
-    for (uint32_t i = kept; i < stale; ++i) store[i] = 0;
+    for (i = kept; i < stale; ++i) store[i] = 0;
 }
 
 bool beginDrawing(const DataBarRequest &request) {

@@ -76,8 +76,9 @@ struct EngineState {
 // Writes `length` bytes of data to the start of `store` (`size` bytes), then
 // zeros over what the previous data, `previous` bytes long (more means the
 // whole store), left past it: a store kept zero past its data stays so.
-// Byte loops, not library calls: these copies are short and read back at
-// once, and a library copy's wide, overlapping stores would stall the reads.
+// Words and bytes, not library calls: these copies are short and read back
+// at once, and a library copy's wide, overlapping stores would stall the
+// reads; a byte read from a word just stored is not held up.
 void replaceStoredData(char *store, uint32_t size, const char *data, uint32_t length,
                        uint32_t previous);
 
