@@ -62,6 +62,16 @@ inline void storeBigEndian32(uint8_t *bytes, uint32_t word) {
 #endif
 }
 
+// The word that std::memcpy stores as `word` big-endian: swapped once, a
+// word stored many times needs no swap at each store.
+inline uint64_t bigEndianInMemory(uint64_t word) {
+    uint8_t bytes[8];
+    storeBigEndian(bytes, word);
+    uint64_t inMemory;
+    std::memcpy(&inMemory, bytes, 8);
+    return inMemory;
+}
+
 // The eight bytes of a word, the least significant first.
 inline void storeLittleEndian(uint8_t *bytes, uint64_t word) {
 #if BARSIZE_LITTLE_ENDIAN_GNU

@@ -35,18 +35,20 @@ constexpr bool isAccepted(uint8_t c) {
     }
 }
 
-enum InputKind : uint8_t { Refused, Plain, Bracket, Escape, Star };
+enum InputKind : uint8_t { Refused, Plain, Bracket, Escape, Star, End };
 
 struct InputKinds {
     uint8_t kind[256];
 };
 
-// What each input byte is: refused, copied, dropped, an escape or '*'.
+// What each input byte is: refused, copied, dropped, an escape, '*' or the
+// zero byte that ends the text.
 constexpr InputKinds makeInputKinds() {
     InputKinds t{};
     for (int c = 0; c < 256; ++c) {
         const auto b = static_cast<uint8_t>(c);
-        if (!isAccepted(b)) t.kind[c] = Refused;
+        if (b == 0) t.kind[c] = End;
+        else if (!isAccepted(b)) t.kind[c] = Refused;
         else if (b == '(' || b == ')') t.kind[c] = Bracket;
         else if (b == '{') t.kind[c] = Escape;
         else if (b == '*') t.kind[c] = Star;
@@ -83,11 +85,12 @@ bool convertElementString(const uint8_t *text, uint32_t length, ElementString &o
     int32_t n = 0;
     for (uint32_t i = 0; i < length; ++i) {
         const uint8_t c = text[i];
-        if (c == 0) break;
         const uint8_t kind = kInputKinds.kind[c];
         if (kind == Plain) {
             if (n >= kMaxElementStringOutput) return refuseElementString(out);
             o[n++] = static_cast<char>(c);
+        } else if (kind == End) {
+            break;
         } else if (kind == Bracket) {
             continue;
         } else if (kind == Escape) {

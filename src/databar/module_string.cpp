@@ -371,17 +371,27 @@ void withModuleWidth(int32_t module, F &&f) {
 
 template <int32_t M>
 void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *out) {
-    uint8_t line[M][8];
-    storeDotWords<M>(modules, line[0]);
-    // Whole words from registers: each line's last word runs into the
-    // next line, which overwrites it.
+    // Whole words from registers, never read back from memory: each line's
+    // last word runs into the next line, which overwrites it.
+    uint64_t dots[M], stored[M];
+    dotWords<M>(modules, dots);
+    BARSIZE_UNROLLED
+    for (int32_t j = 0; j < M; ++j) stored[j] = common::bigEndianInMemory(dots[j]);
     const int32_t words = (bytes + 7) / 8;
     const int64_t written = common::linesStoredBeforeCopies(count);
     uint8_t *at = out;
-    for (int64_t l = 0; l < written; ++l, at += bytes) {
-        BARSIZE_UNROLLED
-        for (int32_t j = 0; j < M; ++j)
-            if (j < words) std::memcpy(at + 8 * j, line[j], 8);
+    // A line of all M words, as most are, stores them with no test per word.
+    if (words == M) {
+        for (int64_t l = 0; l < written; ++l, at += bytes) {
+            BARSIZE_UNROLLED
+            for (int32_t j = 0; j < M; ++j) std::memcpy(at + 8 * j, &stored[j], 8);
+        }
+    } else {
+        for (int64_t l = 0; l < written; ++l, at += bytes) {
+            BARSIZE_UNROLLED
+            for (int32_t j = 0; j < M; ++j)
+                if (j < words) std::memcpy(at + 8 * j, &stored[j], 8);
+        }
     }
     if (written < count) common::repeatLines(out, written, count, bytes);
 }
