@@ -60,11 +60,12 @@ constexpr ExpandedModules makeExpandedModules() {
 inline constexpr ExpandedModules kExpandedModules = makeExpandedModules();
 
 // How many of `lines` equal lines to store one by one before repeatLines
-// copies them into the rest: at most 17, and as few as take the fewest
+// copies them into the rest: at most 34, and as few as take the fewest
 // copies. A few more lines stored cost less than a copy: a row of 66 lines
-// is 17 stored and two copies rather than 8 and four.
+// is 33 stored and one copy rather than 17 and two (measured: 17 or 24 at
+// most were slower for the stacked DataBar rows, and so was 68).
 inline int64_t linesStoredBeforeCopies(int64_t lines) {
-    constexpr int64_t kMostStored = 17;
+    constexpr int64_t kMostStored = 34;
     if (lines <= kMostStored) return lines;
     int32_t doublings = 0;
     while ((kMostStored << doublings) < lines) ++doublings;

@@ -43,20 +43,15 @@ ExpandedPad padToCharacters(int32_t bitCount, int32_t segmentsPerRow) {
     return pad;
 }
 
-bool holdsOnlyExpandedCharacters(const uint8_t *data) {
-    for (const uint8_t *p = data; *p != 0; ++p) {
-        if (kExpandedCharClass.at[*p] == 0) return false;
+int32_t expandedTextLength(const uint8_t *data) {
+    int32_t length = 0;
+    for (; data[length] != 0; ++length) {
+        if (kExpandedCharClass.at[data[length]] == 0) return -1;
     }
-    return true;
+    return length;
 }
 
 namespace {
-
-int32_t terminatedLength(const uint8_t *data) {
-    int32_t n = 0;
-    while (data[n] != 0) ++n;
-    return n;
-}
 
 void setBit(ExpandedBitStream &stream, int32_t at, bool dark) {
     if (at < 0 || at >= kExpandedStreamBits) return;
@@ -81,9 +76,8 @@ void writePad(ExpandedBitStream &stream, int32_t padBits) {
 
 Status encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedBitStream &stream) {
     stream = ExpandedBitStream{};
-    if (!holdsOnlyExpandedCharacters(data)) return Status::StackedCharacter;
-
-    const int32_t length = terminatedLength(data);
+    const int32_t length = expandedTextLength(data);
+    if (length < 0) return Status::StackedCharacter;
     writeBits(stream, 1, 0);  // linkage flag: no composite component
     const int32_t consumed = writeEncodationMethod(data, length, stream);
     writeGeneralPurposeData(data, consumed, segmentsPerRow, stream);
@@ -103,10 +97,8 @@ Status encodeExpandedBits(const uint8_t *data, int32_t segmentsPerRow, ExpandedB
 
 Status countExpandedDataCharacters(const uint8_t *data, int32_t segmentsPerRow,
                                    int32_t &dataCharacters) {
-    int32_t length = 0;
-    for (; data[length] != 0; ++length) {
-        if (kExpandedCharClass.at[data[length]] == 0) return Status::StackedCharacter;
-    }
+    const int32_t length = expandedTextLength(data);
+    if (length < 0) return Status::StackedCharacter;
     ExpandedBitCount count{};
     writeBits(count, 1, 0);  // linkage flag
     const int32_t consumed = writeEncodationMethod(data, length, count);

@@ -81,8 +81,9 @@ inline void writeBits(ExpandedBitStream &stream, int32_t count, uint32_t value) 
 // leaves a lone segment in the last row of segmentsPerRow segments.
 ExpandedPad padToCharacters(int32_t bitCount, int32_t segmentsPerRow);
 
-// True when every character before the terminating zero is in the expanded set.
-bool holdsOnlyExpandedCharacters(const uint8_t *data);
+// The length of the terminated string `data`, or -1 when a character before
+// its zero is outside the expanded set.
+int32_t expandedTextLength(const uint8_t *data);
 
 // Encodes the terminated string `data` into `stream`: Ok (stream holds
 // exactly 12 x D bits), StackedCharacter for a character outside the
