@@ -60,6 +60,33 @@ ElementRow expandedRow(const ExpandedLayout &l, int32_t r, const uint8_t *rowEle
     return row;
 }
 
+}  // namespace
+
+bool pairRowModules(const ExpandedPairs &pairs, const ElementRow &row, int32_t pair,
+                    ModuleString &out) {
+    if (!pairs.modulesKnown || row.guards == 0 || pair < 0 || pair >= kExpandedMaxPairs)
+        return false;
+    int32_t body = 0;
+    if (row.elementCount == kExpandedPairElements) body = kExpandedPairModules;
+    else if (row.elementCount == kExpandedLoneElements) body = kExpandedLoneModules;
+    else return false;
+    const uint64_t bodyMask = (uint64_t{1} << body) - 1;
+    uint64_t modules = pairs.modules[pair] >> (kExpandedPairModules - body);
+    if (row.lightFirst == 0) modules = ~modules & bodyMask;
+    // An odd number of elements: the first and the last the same colour,
+    // each guard pair from the colour of the element beside it.
+    const uint64_t first = row.lightFirst != 0 ? 0 : 1;
+    const int32_t total = body + 4;
+    const uint64_t bits = (first << 1 | (first ^ 1)) << (body + 2) | modules << 2 |
+                          ((first ^ 1) << 1 | first);
+    out.words[0] = bits << (64 - total);
+    out.modules = total;
+    out.widthBits = static_cast<uint32_t>(total);  // as rowModules sets it for a row of one word
+    return true;
+}
+
+namespace {
+
 // The pattern between rows, rowModules wide: light 5, single modules
 // alternating from dark, light 4 or 5.
 struct InterRowPattern {
@@ -147,7 +174,12 @@ Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
             const Status drawn = drawPattern(engine, request, pattern, patternLine);
             if (drawn != Status::Ok) return drawn;
         }
-        const Status drawn = drawElementRow(engine, request, row, r > 0, r < l.rows - 1);
+        ModuleString modules;
+        const bool above = r > 0, below = r < l.rows - 1;
+        const Status drawn =
+            pairRowModules(pairs, row, r * l.perRow / 2, modules)
+                ? drawRowModules(engine, request, row, modules, above, below)
+                : drawElementRow(engine, request, row, above, below);
         if (drawn != Status::Ok) return drawn;
     }
     return Status::Ok;

@@ -6,6 +6,7 @@
 #include "databar/expanded.h"
 #include "databar/expanded_bits.h"
 #include "databar/expanded_symbol_tables.h"
+#include "databar/run_modules.h"
 #include "databar/set_patterns.h"
 
 namespace barsize::databar {
@@ -93,6 +94,53 @@ void placeFinder(int32_t code, uint8_t *pair) {
     std::memcpy(pair + 8, kFinderElements.widths[(reversed ? -code : code) - 1][reversed], 5);
 }
 
+// Each character value's 17 modules in its own order from a light element,
+// and each finder's 15 forward and reversed (runModules).
+constexpr int32_t kCharacterModules = 17;
+constexpr int32_t kFinderModules = 15;
+
+struct ExpandedModuleTables {
+    uint32_t character[kExpandedValues];
+    uint32_t finder[6][2];
+};
+
+constexpr ExpandedModuleTables makeExpandedModuleTables() {
+    ExpandedModuleTables t{};
+    for (int32_t v = 0; v < kExpandedValues; ++v) {
+        const uint64_t q = kExpandedSets.spread[kExpandedPlaces.quotientAt[v]];
+        const uint64_t r = kExpandedSets.spread[kExpandedPlaces.remainderAt[v]];
+        int32_t widths[8] = {};
+        for (int32_t i = 0; i < 4; ++i) {
+            widths[2 * i] = static_cast<int32_t>(q >> 16 * i & 0xFF);
+            widths[2 * i + 1] = static_cast<int32_t>(r >> 16 * i & 0xFF);
+        }
+        t.character[v] = runModules(widths, 8);
+    }
+    for (int32_t f = 0; f < 6; ++f)
+        for (int32_t reversed = 0; reversed < 2; ++reversed) {
+            int32_t widths[5] = {};
+            for (int32_t i = 0; i < 5; ++i) widths[i] = kFinderElements.widths[f][reversed][i];
+            t.finder[f][reversed] = runModules(widths, 5);
+        }
+    return t;
+}
+
+constexpr ExpandedModuleTables kExpandedModuleTables = makeExpandedModuleTables();
+
+// A character's modules from the table; false for a value past it.
+inline bool characterModules(int32_t value, uint64_t &modules) {
+    if (value < 0 || value >= kExpandedValues) return false;
+    modules = kExpandedModuleTables.character[value];
+    return true;
+}
+
+// The modules of a right character, placed last element first: its own
+// modules in the opposite order (its last element, dark in its own order,
+// is dark where it is placed too).
+inline uint64_t placedRightModules(uint64_t modules) {
+    return common::reverseBits64(modules) >> (64 - kCharacterModules);
+}
+
 }  // namespace
 
 int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs) {
@@ -101,22 +149,39 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
     const int32_t pairCount = (dataCharacters + 2) / 2;
     const int8_t *sequence = kExpandedFinderSequences[(dataCharacters - 2) / 2];
     int32_t checksum = 0;
+    bool known = true;
+    // Each pair's modules: left character (bits 48-32), finder (31-17),
+    // right character (16-0).
     for (int32_t p = 0; p < pairCount; ++p) {
         const int32_t code = sequence[p];
-        const int32_t *weights = kExpandedChecksumWeights[(code < 0 ? -code : code) - 1][code < 0];
+        const int32_t finder = (code < 0 ? -code : code) - 1;
+        const int32_t *weights = kExpandedChecksumWeights[finder][code < 0];
         uint8_t *pair = pairs.widths + kExpandedPairElements * p;
+        uint64_t modules = uint64_t{kExpandedModuleTables.finder[finder][code < 0]} << 17;
+        uint64_t character = 0;
         if (p > 0) {
-            checksum += placeExpandedCharacter(dataCharacter(stream, 2 * p - 1), false, weights[0], pair);
+            const int32_t value = dataCharacter(stream, 2 * p - 1);
+            checksum += placeExpandedCharacter(value, false, weights[0], pair);
+            known = characterModules(value, character) && known;
+            modules |= character << 32;
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
-            checksum += placeExpandedCharacter(dataCharacter(stream, 2 * p), true, weights[1], pair);
+            const int32_t value = dataCharacter(stream, 2 * p);
+            checksum += placeExpandedCharacter(value, true, weights[1], pair);
+            known = characterModules(value, character) && known;
+            modules |= placedRightModules(character);
         }
+        pairs.modules[p] = modules;
     }
     const int32_t symbolCharacters = dataCharacters + 1;
     checksum %= kExpandedChecksumModulus;
-    placeExpandedCharacter(kExpandedChecksumModulus * (symbolCharacters - 4) + checksum, false, 0,
-                           pairs.widths);
+    const int32_t check = kExpandedChecksumModulus * (symbolCharacters - 4) + checksum;
+    placeExpandedCharacter(check, false, 0, pairs.widths);
+    uint64_t character = 0;
+    known = characterModules(check, character) && known;
+    pairs.modules[0] |= character << 32;
+    pairs.modulesKnown = known;
     return symbolCharacters;
 }
 

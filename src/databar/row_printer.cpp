@@ -106,10 +106,16 @@ void drawWordLines(EngineState &engine, DataBarRequest &request, const WordLine 
 
 Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below) {
+    ModuleString modules;
+    if (!rowModules(row, modules)) return Status::StackedLine;
+    return drawRowModules(engine, request, row, modules, above, below);
+}
+
+Status drawRowModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
+                      ModuleString &modules, bool above, bool below) {
     const int32_t module = request.moduleDots;
     const bool separated = above || below;
-    ModuleString modules, separator;
-    if (!rowModules(row, modules)) return Status::StackedLine;
+    ModuleString separator;
     if (separated && !separatorModules(row, modules, separator)) return Status::StackedLine;
     if (row.reversed) {
         mirrorModules(modules);

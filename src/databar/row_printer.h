@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "databar/engine.h"
+#include "databar/module_string.h"
 
 namespace barsize::databar {
 
@@ -15,6 +16,11 @@ namespace barsize::databar {
 // row that does not fit a line (nothing drawn).
 Status drawElementRow(EngineState &engine, DataBarRequest &request, const ElementRow &row, bool above,
                bool below);
+
+// drawElementRow for a row whose modules (rowModules's) are already known;
+// they are mirrored in place for a reversed row.
+Status drawRowModules(EngineState &engine, DataBarRequest &request, const ElementRow &row,
+                      ModuleString &modules, bool above, bool below);
 
 // A line of at most 64 modules, the first in the top bit, and its copies.
 struct WordLine {

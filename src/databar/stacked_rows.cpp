@@ -4,6 +4,7 @@
 #include "databar/stacked_rows.h"
 
 #include "databar/engine.h"
+#include "databar/run_modules.h"
 #include "databar/set_patterns.h"
 
 namespace barsize::databar {
@@ -13,22 +14,6 @@ namespace {
 constexpr int32_t kOuterModules = 16;
 constexpr int32_t kInnerModules = 15;
 constexpr int32_t kFinderModules = 15;
-
-// Elements alternating from light, widths in the order given, as the low
-// bits of a word (the first module the highest), set where dark.
-constexpr uint32_t runModules(const int32_t *widths, int32_t count) {
-    uint32_t bits = 0;
-    for (int32_t k = 0; k < count; ++k)
-        bits = bits << widths[k] | (k % 2 == 1 ? (uint32_t{1} << widths[k]) - 1 : 0);
-    return bits;
-}
-
-// The low `n` bits in the opposite order.
-constexpr uint32_t reversedBits(uint32_t bits, int32_t n) {
-    uint32_t r = 0;
-    for (int32_t k = 0; k < n; ++k) r = r << 1 | (bits >> k & 1);
-    return r;
-}
 
 // Modules in their own order in the low 16 bits, last to first in the high 16.
 constexpr uint32_t bothWays(uint32_t bits, int32_t n) { return bits | reversedBits(bits, n) << 16; }

@@ -180,6 +180,52 @@ TEST(DataBarExpanded, StackedRowsOfEveryWidthDecode) {
     }
 }
 
+// Every data character value in every place of a pair, each pair (and a
+// lone last one) printed from either colour: the pair's modules make the
+// modules rowModules finds from its widths.
+TEST(DataBarExpanded, PairModulesAreTheModulesOfTheirWidths) {
+    for (int32_t dataCharacters : {20, 21}) {
+        for (int32_t first = 0; first < 4096; first += 97) {
+            ExpandedBitStream stream{};
+            stream.dataCharacters = dataCharacters;
+            for (int32_t k = 0; k < dataCharacters; ++k) {
+                const uint32_t value = static_cast<uint32_t>(first + 1949 * k) % 4096;
+                for (int32_t bit = 0; bit < 12; ++bit)
+                    if (value >> (11 - bit) & 1)
+                        stream.bytes[(12 * k + bit) / 8] |=
+                            static_cast<uint8_t>(0x80 >> (12 * k + bit) % 8);
+            }
+            ExpandedPairs pairs;
+            const int32_t symbolCharacters = placeExpandedPairs(stream, pairs);
+            ASSERT_TRUE(pairs.modulesKnown);
+            for (int32_t p = 0; 2 * p < symbolCharacters; ++p) {
+                const bool lone = 2 * p + 1 == symbolCharacters;
+                for (int32_t lightFirst = 0; lightFirst < 2; ++lightFirst) {
+                    ElementRow row{};
+                    row.guards = 1;
+                    row.lightFirst = lightFirst;
+                    row.elementCount = lone ? kExpandedLoneElements : kExpandedPairElements;
+                    row.widths = pairs.widths + kExpandedPairElements * p;
+                    ModuleString fromWidths{}, fromPair{};
+                    ASSERT_TRUE(rowModules(row, fromWidths));
+                    ASSERT_TRUE(pairRowModules(pairs, row, p, fromPair));
+                    EXPECT_EQ(fromPair.words[0], fromWidths.words[0]) << first << " " << p;
+                    EXPECT_EQ(fromPair.modules, fromWidths.modules);
+                    EXPECT_EQ(fromPair.widthBits, fromWidths.widthBits);
+                }
+            }
+        }
+    }
+    // Rows of more than one pair are the widths' to print.
+    ExpandedPairs pairs{};
+    pairs.modulesKnown = true;
+    ElementRow row{};
+    row.guards = 1;
+    row.elementCount = 2 * kExpandedPairElements;
+    ModuleString out{};
+    EXPECT_FALSE(pairRowModules(pairs, row, 0, out));
+}
+
 TEST(DataBarExpanded, LayoutAndSize) {
     struct Case {
         std::string data;
