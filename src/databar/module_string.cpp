@@ -379,15 +379,16 @@ void printWordLinesAt(uint64_t modules, int32_t bytes, int64_t count, uint8_t *o
     for (int32_t j = 0; j < M; ++j) stored[j] = common::bigEndianInMemory(dots[j]);
     const int32_t words = (bytes + 7) / 8;
     const int64_t written = common::linesStoredBeforeCopies(count);
-    uint8_t *at = out;
+    uint8_t *const end = out + written * bytes;
     // A line of all M words, as most are, stores them with no test per word.
     if (words == M) {
-        for (int64_t l = 0; l < written; ++l, at += bytes) {
+        BARSIZE_UNROLLED_BY_4
+        for (uint8_t *at = out; at < end; at += bytes) {
             BARSIZE_UNROLLED
             for (int32_t j = 0; j < M; ++j) std::memcpy(at + 8 * j, &stored[j], 8);
         }
     } else {
-        for (int64_t l = 0; l < written; ++l, at += bytes) {
+        for (uint8_t *at = out; at < end; at += bytes) {
             BARSIZE_UNROLLED
             for (int32_t j = 0; j < M; ++j)
                 if (j < words) std::memcpy(at + 8 * j, &stored[j], 8);
