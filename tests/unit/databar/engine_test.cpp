@@ -123,7 +123,7 @@ TEST(DataBarRowPrinter, WordLinesAreTheModulesDotByDot) {
             const uint64_t kept = width == 64 ? ~uint64_t{0} : ~(~uint64_t{0} >> width);
             const uint64_t modules = 0xB38F0F5A5C3E71C7ull & kept;
             const int32_t bytes = (width * module + 7) / 8;
-            for (int64_t count : {0, 1, 2, 7, 8, 9, 16, 66}) {
+            for (int64_t count : {0, 1, 2, 7, 8, 9, 16, 33, 34, 35, 66, 69}) {
                 std::vector<uint8_t> raster(static_cast<size_t>(count * bytes + 64), 0xEE);
                 printWordLines(modules, module, bytes, count, raster.data());
                 for (int64_t line = 0; line < count; ++line)
