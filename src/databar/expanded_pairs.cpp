@@ -98,6 +98,9 @@ void placeFinder(int32_t code, uint8_t *pair) {
 // and each finder's 15 forward and reversed (runModules).
 constexpr int32_t kCharacterModules = 17;
 constexpr int32_t kFinderModules = 15;
+// Where a pair's left character and finder start in its word.
+constexpr int32_t kLeftAt = kFinderModules + kCharacterModules;
+constexpr int32_t kFinderAt = kCharacterModules;
 
 struct ExpandedModuleTables {
     uint32_t character[kExpandedValues];
@@ -157,13 +160,13 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
         const int32_t finder = (code < 0 ? -code : code) - 1;
         const int32_t *weights = kExpandedChecksumWeights[finder][code < 0];
         uint8_t *pair = pairs.widths + kExpandedPairElements * p;
-        uint64_t modules = uint64_t{kExpandedModuleTables.finder[finder][code < 0]} << 17;
+        uint64_t modules = uint64_t{kExpandedModuleTables.finder[finder][code < 0]} << kFinderAt;
         uint64_t character = 0;
         if (p > 0) {
             const int32_t value = dataCharacter(stream, 2 * p - 1);
             checksum += placeExpandedCharacter(value, false, weights[0], pair);
             known = characterModules(value, character) && known;
-            modules |= character << 32;
+            modules |= character << kLeftAt;
         }
         placeFinder(code, pair);
         if (2 * p < dataCharacters) {
@@ -180,7 +183,7 @@ int32_t placeExpandedPairs(const ExpandedBitStream &stream, ExpandedPairs &pairs
     placeExpandedCharacter(check, false, 0, pairs.widths);
     uint64_t character = 0;
     known = characterModules(check, character) && known;
-    pairs.modules[0] |= character << 32;
+    pairs.modules[0] |= character << kLeftAt;
     pairs.modulesKnown = known;
     return symbolCharacters;
 }
