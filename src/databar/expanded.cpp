@@ -32,10 +32,13 @@ ExpandedLayout layoutFor(int32_t symbolCharacters, int32_t segmentsPerRow) {
     return l;
 }
 
+// The pair row r starts with.
+int32_t firstPairOf(const ExpandedLayout &l, int32_t r) { return r * l.perRow / 2; }
+
 // Row r of the symbol over the pairs copied one after another.
 ElementRow expandedRow(const ExpandedLayout &l, int32_t r, const uint8_t *rowElements,
                        int32_t lineCount) {
-    const int32_t firstPair = r * l.perRow / 2;
+    const int32_t firstPair = firstPairOf(l, r);
     ElementRow row{};
     row.guards = 1;
     row.lineCount = lineCount;
@@ -177,7 +180,7 @@ Status buildExpandedSymbol(EngineState &engine, DataBarRequest &request) {
         ModuleString modules;
         const bool above = r > 0, below = r < l.rows - 1;
         const Status drawn =
-            pairRowModules(pairs, row, r * l.perRow / 2, modules)
+            pairRowModules(pairs, row, firstPairOf(l, r), modules)
                 ? drawRowModules(engine, request, row, modules, above, below)
                 : drawElementRow(engine, request, row, above, below);
         if (drawn != Status::Ok) return drawn;

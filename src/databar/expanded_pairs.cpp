@@ -97,10 +97,12 @@ void placeFinder(int32_t code, uint8_t *pair) {
 // Each character value's 17 modules in its own order from a light element,
 // and each finder's 15 forward and reversed (runModules).
 constexpr int32_t kCharacterModules = 17;
-constexpr int32_t kFinderModules = 15;
 // Where a pair's left character and finder start in its word.
 constexpr int32_t kLeftAt = kFinderModules + kCharacterModules;
 constexpr int32_t kFinderAt = kCharacterModules;
+static_assert(kLeftAt + kCharacterModules == kExpandedPairModules &&
+                  kLeftAt == kExpandedLoneModules,
+              "a pair is two characters around a finder, a lone pair its first two");
 
 struct ExpandedModuleTables {
     uint32_t character[kExpandedValues];
@@ -110,14 +112,8 @@ struct ExpandedModuleTables {
 constexpr ExpandedModuleTables makeExpandedModuleTables() {
     ExpandedModuleTables t{};
     for (int32_t v = 0; v < kExpandedValues; ++v) {
-        const uint64_t q = kExpandedSets.spread[kExpandedPlaces.quotientAt[v]];
-        const uint64_t r = kExpandedSets.spread[kExpandedPlaces.remainderAt[v]];
-        int32_t widths[8] = {};
-        for (int32_t i = 0; i < 4; ++i) {
-            widths[2 * i] = static_cast<int32_t>(q >> 16 * i & 0xFF);
-            widths[2 * i + 1] = static_cast<int32_t>(r >> 16 * i & 0xFF);
-        }
-        t.character[v] = runModules(widths, 8);
+        t.character[v] = setPairModules(kExpandedSets.spread[kExpandedPlaces.quotientAt[v]],
+                                        kExpandedSets.spread[kExpandedPlaces.remainderAt[v]]);
     }
     for (int32_t f = 0; f < 6; ++f)
         for (int32_t reversed = 0; reversed < 2; ++reversed) {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kOuterModules = 16;
 constexpr int32_t kInnerModules = 15;
-constexpr int32_t kFinderModules = 15;
 
 // Modules in their own order in the low 16 bits, last to first in the high 16.
 constexpr uint32_t bothWays(uint32_t bits, int32_t n) { return bits | reversedBits(bits, n) << 16; }
@@ -32,14 +31,8 @@ constexpr CharacterTable<N> makeCharacterTable(const SetPlaces<N> &places, bool 
     for (int32_t v = 0; v < N; ++v) {
         const uint64_t q = kOmniSets.spread[places.quotientAt[v]];
         const uint64_t r = kOmniSets.spread[places.remainderAt[v]];
-        const uint64_t first = remainderFirst ? r : q;
-        const uint64_t second = remainderFirst ? q : r;
-        int32_t widths[8] = {};
-        for (int32_t i = 0; i < 4; ++i) {
-            widths[2 * i] = static_cast<int32_t>(first >> 16 * i & 0xFF);
-            widths[2 * i + 1] = static_cast<int32_t>(second >> 16 * i & 0xFF);
-        }
-        t.modules[v] = bothWays(runModules(widths, 8), modules);
+        const uint32_t own = remainderFirst ? setPairModules(r, q) : setPairModules(q, r);
+        t.modules[v] = bothWays(own, modules);
     }
     return t;
 }
